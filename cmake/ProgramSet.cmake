@@ -1,0 +1,41 @@
+# Helpers shared by every folder of the program set.
+
+set(PROGRAM_DIR ${CMAKE_BINARY_DIR}/bin)
+set(TEST_BINARY_DIR ${CMAKE_BINARY_DIR}/tests)
+
+# add_program(<name> <sources...> [LIBS <libs...>]): a console program
+# placed at build/bin/<name>.
+function(add_program name)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  add_executable(${name} ${ARG_UNPARSED_ARGUMENTS})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROGRAM_DIR})
+endfunction()
+
+# add_unit_test(<name> <sources...> [LIBS <libs...>] [PROGRAMS <programs...>]):
+# a GoogleTest executable registered with CTest. PROGRAMS are built first,
+# and the test finds them through program_path() (tests/support).
+function(add_unit_test name)
+  if(NOT PROGRAM_SET_TESTS)
+    return()
+  endif()
+  cmake_parse_arguments(ARG "" "" "LIBS;PROGRAMS" ${ARGN})
+  add_executable(${name} ${ARG_UNPARSED_ARGUMENTS})
+  target_link_libraries(${name} PRIVATE test_support ${ARG_LIBS} GTest::gtest GTest::gtest_main)
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${TEST_BINARY_DIR})
+  if(ARG_PROGRAMS)
+    add_dependencies(${name} ${ARG_PROGRAMS})
+  endif()
+  add_test(NAME ${name} COMMAND ${name})
+endfunction()
+
+# add_case_table(<program> <table file>): runs the program on every case of
+# the table and compares output and exit status byte for byte.
+function(add_case_table program table)
+  if(NOT PROGRAM_SET_TESTS)
+    return()
+  endif()
+  get_filename_component(table_path ${table} ABSOLUTE)
+  add_dependencies(case_table ${program})
+  add_test(NAME cases.${program} COMMAND case_table ${table_path} $<TARGET_FILE:${program}>)
+endfunction()

@@ -1,0 +1,35 @@
+// The equation model: a left side of blocks (products) summed modulo MOD,
+// the test line that joins the generator to the solvers, and the two digit
+// helpers whose exact semantics the generator and several solvers share.
+// eval and print_test are linear in the number count.
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <vector>
+
+namespace equation {
+
+constexpr int64_t MOD = 1000000007;
+// The largest value a changed number may take.
+constexpr int64_t MAX_VALUE = MOD - 1;
+
+using Block = std::vector<int64_t>;
+using Blocks = std::vector<Block>;
+
+// Sum of block products modulo MOD; an empty block counts 1. Truncating
+// remainders throughout, so negative numbers can give a negative result.
+int64_t eval(const Blocks& blocks);
+
+// Writes "a * b + c = V\n": one space between tokens, nothing else.
+void print_test(const Blocks& blocks, int64_t value, std::ostream& out);
+void print_test(const Blocks& blocks, int64_t value);  // to standard output
+
+// Decimal digit count; 1 for every x below 10 (0 and negatives included).
+int64_t get_number_len(int64_t x);
+
+// x with the digit of weight p (a power of ten) replaced by d:
+// x + (d - (x / p) % 10) * p, with truncating division.
+int64_t set_digit(int64_t x, int64_t p, int64_t d);
+
+}  // namespace equation

@@ -1,0 +1,33 @@
+// The three forms of the modular inverse agree, and invert.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <vector>
+
+#include "modular.hpp"
+
+using namespace equation;
+
+TEST(Modular, InverseFormsAgreeAndInvert) {
+    std::mt19937_64 rng(7);
+    std::vector<int64_t> values = {1, 2, 3, 9, 10, 500000004, MOD - 1, MOD - 2};
+    for (int i = 0; i < 200; ++i) values.push_back(static_cast<int64_t>(rng() % (MOD - 1)) + 1);
+    for (int64_t x : values) {
+        int64_t inv = inverse(x);
+        EXPECT_EQ(1, mul_mod(x, inv)) << x;
+        EXPECT_EQ(inv, fast_pow(x, MOD - 2)) << x;
+    }
+    EXPECT_EQ(500000004, inverse(2));
+    EXPECT_EQ(0, inverse(0));
+    EXPECT_EQ(1, fast_pow(0, 0));
+}
+
+TEST(Modular, BatchInverseMatchesOneByOneIncludingZeros) {
+    std::mt19937_64 rng(11);
+    for (size_t len : {0u, 1u, 2u, 5u, 81u, 300u}) {
+        std::vector<int64_t> values(len), out(len);
+        for (auto& v : values) v = rng() % 4 == 0 ? 0 : static_cast<int64_t>(rng() % MOD);
+        batch_inverse(values, out);
+        for (size_t i = 0; i < len; ++i) EXPECT_EQ(inverse(values[i]), out[i]) << values[i];
+    }
+}
