@@ -23,8 +23,9 @@ public:
         } else {
             EXPECT_NE(0, r.status);
         }
-        if (case_.err_contains)
+        if (case_.err_contains) {
             EXPECT_NE(std::string::npos, r.err.find(*case_.err_contains)) << "stderr: " << r.err;
+        }
     }
 
 private:
