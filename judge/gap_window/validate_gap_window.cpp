@@ -1,0 +1,25 @@
+// Validator of a gap-window test: a line "n K" with 1 <= n <= 200000 and
+// 1 <= K <= 4 * 10^18, a line of n positions within +-4 * 10^17 (so every
+// gap stays below the solver's 10^18 "no run" answer), a line of n weights
+// in 0..10^13 (so no sum of weights overflows). Linear in the input.
+#include "validator_main.hpp"
+
+namespace {
+
+constexpr int64_t max_points = 200000;
+constexpr int64_t max_threshold = 4000000000000000000;
+constexpr int64_t max_position = 400000000000000000;
+constexpr int64_t max_weight = 10000000000000;
+
+void validate(judge::StrictReader& in) {
+    int64_t n = in.read_int("n", 1, max_points);
+    in.space();
+    in.read_int("K", 1, max_threshold);
+    in.end_line();
+    judge::read_int_line(in, "a position", n, -max_position, max_position);
+    judge::read_int_line(in, "a weight", n, 0, max_weight);
+}
+
+}  // namespace
+
+int main() { return judge::run_validator("validate_gap_window", validate); }

@@ -1,0 +1,63 @@
+// Reads a text held in memory under an exact layout: tokens separated by
+// single spaces, every line ended by one line feed, nothing after the last
+// line. Each read is linear in the token's length; every fault is raised as
+// an InputFault naming its line and the number of the token on that line.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace judge {
+
+struct InputFault : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+class StrictReader {
+public:
+    explicit StrictReader(std::string text) : text_(std::move(text)) {}
+
+    // A canonical decimal integer in [lo, hi]: an optional '-', no '+', no
+    // leading zeros, no "-0". `what` names the value in the fault message.
+    int64_t read_int(std::string_view what, int64_t lo, int64_t hi);
+    // A non-empty run of bytes up to the next space, line feed or end.
+    std::string_view read_token(std::string_view what);
+    void read_literal(std::string_view expected) { read_choice({expected}); }
+    // One of the given tokens; returns its index in the list.
+    size_t read_choice(std::initializer_list<std::string_view> choices);
+
+    void space();     // exactly one ' ' between two tokens
+    void end_line();  // the line feed that ends a line
+    void end_file();  // nothing may follow
+
+    bool at_line_end() const { return pos_ < text_.size() && text_[pos_] == '\n'; }
+    int line() const { return line_; }
+
+    [[noreturn]] void fail(const std::string& message) const;
+    // A fault of the token just read, such as a bound between two values.
+    [[noreturn]] void fail_last(const std::string& message) const;
+
+private:
+    std::string describe_here() const;
+    // A fault between tokens: names the token it follows.
+    [[noreturn]] void fail_between(const std::string& message) const;
+
+    std::string text_;
+    size_t pos_ = 0;
+    int line_ = 1;
+    int token_ = 1;  // number of the next token on the current line
+};
+
+// `count` integers in [lo, hi] on one line, single spaces between them,
+// and the line feed that ends the line.
+std::vector<int64_t> read_int_line(StrictReader& in, std::string_view what, int64_t count, int64_t lo, int64_t hi);
+
+// Shows a token in a message: printable bytes as they are, others escaped,
+// long tokens cut short.
+std::string quote_token(std::string_view token);
+
+}  // namespace judge

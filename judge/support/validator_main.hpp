@@ -1,0 +1,15 @@
+// The common frame of the validators: the whole standard input goes through
+// a strict reader; the input is valid when the body returns without a fault.
+// Exit status 0 for a valid input, else 1 with "<name>: line L, token T:
+// <fault>" on standard error.
+#pragma once
+
+#include <functional>
+
+#include "strict_reader.hpp"
+
+namespace judge {
+
+int run_validator(const char* name, const std::function<void(StrictReader&)>& body);
+
+}  // namespace judge
