@@ -1,0 +1,1 @@
+"""The verdict runner of the judging kit (entry point: judge/run.py)."""

@@ -1,0 +1,255 @@
+"""The verdict run: builds each problem's tests from its plan, validates
+them, makes the reference answers, then runs every solver on every test
+under the time and memory limits and judges its output with the checker.
+Work is spread over a pool of threads, each waiting on one program."""
+
+import os
+import shutil
+import sys
+import threading
+import time
+from concurrent.futures import ThreadPoolExecutor
+from dataclasses import dataclass, field
+
+from expectations import AC, CHECKER_VERDICTS, FAIL, ML, RE, TL
+from process import first_line, run_program
+
+# Generators, validators and checkers get this long before they count as hung.
+TOOL_WALL_LIMIT = 120.0
+
+
+@dataclass
+class Settings:
+    bin_dirs: list           # where programs are looked up, in order
+    work_dir: str
+    jobs: int
+    quick: bool              # quick profile: only tests marked quick
+    time_limits: bool        # False: no time limits, only a long guard
+    memory_limits: bool
+    guard_seconds: float     # the wall-clock guard without time limits
+    solver: str | None = None
+
+
+@dataclass
+class Test:
+    problem: str
+    name: str
+    source: str
+    input: str
+    answer: str = ""
+    valid: bool = False
+    problem_note: str = ""   # why the test is unusable
+
+
+@dataclass
+class Result:
+    problem: str
+    test: str
+    solver: str
+    verdict: str
+    cpu: float
+    memory_kb: int
+    message: str
+
+
+@dataclass
+class ProblemRun:
+    problem: object
+    tests: list = field(default_factory=list)
+    results: list = field(default_factory=list)
+    errors: list = field(default_factory=list)      # invalid tests, broken tools
+    missing: list = field(default_factory=list)     # solvers not built
+    time_limit: float | None = None
+    reference_time: float = 0.0
+
+
+class Progress:
+    """One status line on a terminal, occasional lines otherwise."""
+
+    def __init__(self, stream=sys.stderr):
+        self.stream = stream
+        self.tty = stream.isatty()
+        self.lock = threading.Lock()
+        self.label, self.total, self.done, self.last = "", 0, 0, 0.0
+
+    def start(self, label, total):
+        with self.lock:
+            self.label, self.total, self.done, self.last = label, total, 0, time.monotonic()
+            self._show(force=True)
+
+    def step(self):
+        with self.lock:
+            self.done += 1
+            self._show(force=self.done == self.total)
+
+    def _show(self, force):
+        now = time.monotonic()
+        text = f"{self.label}: {self.done}/{self.total}"
+        if self.tty:
+            self.stream.write("\r\033[K" + text + ("\n" if self.done == self.total else ""))
+            self.stream.flush()
+        elif force or now - self.last >= 10:
+            self.stream.write(text + "\n")
+            self.stream.flush()
+            self.last = now
+
+
+def find_program(name, bin_dirs):
+    for d in bin_dirs:
+        path = os.path.join(d, name)
+        if os.path.isfile(path) and os.access(path, os.X_OK):
+            return path
+    return None
+
+
+def _parallel(settings, progress, label, tasks):
+    """Runs the callables in the pool; returns their results in order."""
+    progress.start(label, len(tasks))
+    results = [None] * len(tasks)
+
+    def work(index):
+        try:
+            results[index] = tasks[index]()
+        finally:
+            progress.step()
+
+    with ThreadPoolExecutor(max_workers=settings.jobs) as pool:
+        list(pool.map(work, range(len(tasks))))
+    return results
+
+
+def _make_test(run, planned, paths, settings):
+    problem = run.problem
+    folder = os.path.join(settings.work_dir, problem.name)
+    test = Test(problem.name, planned.name, planned.source, os.path.join(folder, planned.name + ".in"))
+    if planned.kind == "file":
+        try:
+            shutil.copyfile(os.path.join(problem.folder, planned.args[0]), test.input)
+        except OSError as e:
+            test.problem_note = f"cannot copy the kept file: {e}"
+            return test
+    else:
+        err = test.input + ".gen.err"
+        made = run_program([paths["generator"]] + planned.args, os.devnull, test.input, err, TOOL_WALL_LIMIT)
+        if not made.ok:
+            test.problem_note = f"generator failed (exit {made.exit_code}, signal {made.signal}): {first_line(err)}"
+            return test
+    err = test.input + ".val.err"
+    checked = run_program([paths["validator"]], test.input, os.devnull, err, TOOL_WALL_LIMIT)
+    if checked.ok:
+        test.valid = True
+    else:
+        test.problem_note = "invalid: " + (first_line(err) or f"validator exit {checked.exit_code}")
+    return test
+
+
+def _wall_guard(run, settings):
+    if settings.time_limits and run.time_limit is not None:
+        return 2 * run.time_limit + 1
+    return settings.guard_seconds
+
+
+def _judge(run, test, solver, solver_path, paths, settings, output):
+    """Runs one solver on one test and gives its Result."""
+    problem = run.problem
+    err = output + ".err"
+    memory = problem.memory_mb if settings.memory_limits else None
+    done = run_program([solver_path], test.input, output, err, _wall_guard(run, settings), memory)
+    result = Result(problem.name, test.name, solver, AC, done.cpu, done.memory_kb, "")
+    over_time = settings.time_limits and run.time_limit is not None and done.cpu > run.time_limit
+    if done.killed or over_time:
+        result.verdict, result.message = TL, f"{done.cpu:.2f}s CPU" + (" (killed)" if done.killed else "")
+    elif settings.memory_limits and done.memory_kb > problem.memory_mb * 1024:
+        result.verdict, result.message = ML, f"{done.memory_kb // 1024} MB"
+    elif not done.ok:
+        how = f"signal {done.signal}" if done.signal is not None else f"exit {done.exit_code}"
+        result.verdict, result.message = RE, f"{how}: {first_line(err)}".rstrip(": ")
+    else:
+        verdict_err = output + ".check"
+        checked = run_program([paths["checker"], test.input, test.answer or output, output], os.devnull,
+                              os.devnull, verdict_err, TOOL_WALL_LIMIT)
+        result.verdict = CHECKER_VERDICTS.get(checked.exit_code, FAIL)
+        result.message = first_line(verdict_err)
+    return result
+
+
+def _tools(run, settings):
+    problem = run.problem
+    paths = {}
+    generated = any(t.kind == "gen" and (t.quick or not settings.quick) for t in problem.tests)
+    for role in ("generator", "validator", "checker", "reference"):
+        if role == "generator" and not generated:
+            continue
+        name = getattr(problem, role)
+        paths[role] = find_program(name, settings.bin_dirs)
+        if paths[role] is None:
+            run.errors.append(f"{role} {name} is not built (looked in {', '.join(settings.bin_dirs)})")
+    return paths
+
+
+def run_problems(problems, settings, progress=None):
+    """Runs the given problems; returns one ProblemRun per problem."""
+    progress = progress or Progress()
+    runs = [ProblemRun(p) for p in problems]
+    tools = {}
+    for run in runs:
+        tools[run.problem.name] = _tools(run, settings)
+        folder = os.path.join(settings.work_dir, run.problem.name)
+        shutil.rmtree(folder, ignore_errors=True)
+        os.makedirs(os.path.join(folder, "out"))
+    ready = [r for r in runs if not r.errors]
+
+    # Tests and their validation.
+    tasks, owners = [], []
+    for run in ready:
+        for planned in run.problem.tests:
+            if settings.quick and not planned.quick:
+                continue
+            tasks.append(lambda run=run, planned=planned: _make_test(run, planned, tools[run.problem.name], settings))
+            owners.append(run)
+    for run, test in zip(owners, _parallel(settings, progress, "tests", tasks)):
+        run.tests.append(test)
+        if not test.valid:
+            run.errors.append(f"test {test.name} ({test.source}): {test.problem_note}")
+
+    # Reference answers; the reference's own runs also set the time limit.
+    tasks, keys = [], []
+    for run in ready:
+        ref = run.problem.reference
+        for test in run.tests:
+            if test.valid:
+                test.answer = os.path.join(settings.work_dir, run.problem.name, test.name + ".ans")
+                tasks.append(lambda run=run, test=test, ref=ref: _judge(
+                    run, test, ref, tools[run.problem.name]["reference"], tools[run.problem.name], settings, test.answer))
+                keys.append((run, test))
+    for (run, test), result in zip(keys, _parallel(settings, progress, "reference answers", tasks)):
+        run.reference_time = max(run.reference_time, result.cpu)
+        if result.verdict != AC:
+            run.errors.append(f"test {test.name}: the reference {result.solver} fails: {result.verdict} {result.message}")
+            test.valid = False
+        if settings.solver in (None, run.problem.reference):
+            run.results.append(result)
+    for run in ready:
+        factor_limit = run.problem.time_factor * run.reference_time
+        run.time_limit = max(run.problem.time_floor, factor_limit)
+
+    # Every other solver on every valid test.
+    tasks = []
+    for run in ready:
+        for solver in run.problem.solvers():
+            if solver == run.problem.reference or (settings.solver and solver != settings.solver):
+                continue
+            path = find_program(solver, settings.bin_dirs)
+            if path is None:
+                run.missing.append(solver)
+                continue
+            for test in run.tests:
+                if test.valid:
+                    out = os.path.join(settings.work_dir, run.problem.name, "out", f"{solver}.{test.name}.out")
+                    tasks.append(lambda run=run, test=test, solver=solver, path=path, out=out: _judge(
+                        run, test, solver, path, tools[run.problem.name], settings, out))
+    results = _parallel(settings, progress, "solvers", tasks)
+    by_problem = {run.problem.name: run for run in ready}
+    for result in results:
+        by_problem[result.problem].results.append(result)
+    return runs

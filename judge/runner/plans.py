@@ -1,0 +1,136 @@
+"""The kit's plain-text files: the runner's configuration, each problem's
+test plan and its expected verdicts.
+
+Plan (judge/<problem>/plan.txt), one test per line, '#' starts a comment:
+    [quick] gen <generator arguments...>    a test made by the generator
+    [quick] file <path>                     a kept file, relative to the
+                                            problem's folder
+Tests are numbered 01, 02, ... in plan order; "quick" marks the tests of
+the quick profile (every test belongs to the full profile).
+
+Expected verdicts (judge/<problem>/expected.txt), one solver per line:
+    <solver> <expectation> [# why]
+with an expectation from EXPECTATIONS (see expectations.py).
+"""
+
+import json
+import os
+import shlex
+from dataclasses import dataclass, field
+
+from expectations import EXPECTATIONS
+
+
+class PlanError(Exception):
+    pass
+
+
+@dataclass
+class PlannedTest:
+    number: int
+    kind: str            # "gen" or "file"
+    args: list           # generator arguments, or [path] of a kept file
+    quick: bool
+    line: int
+
+    @property
+    def name(self):
+        return f"{self.number:02d}"
+
+    @property
+    def source(self):
+        return ("gen " if self.kind == "gen" else "file ") + shlex.join(self.args)
+
+
+@dataclass
+class Expected:
+    solver: str
+    kind: str
+    note: str
+
+
+@dataclass
+class Problem:
+    name: str
+    folder: str
+    generator: str
+    validator: str
+    checker: str
+    reference: str
+    time_factor: float
+    time_floor: float
+    memory_mb: int
+    stress: list
+    tests: list = field(default_factory=list)
+    expected: list = field(default_factory=list)
+
+    def solvers(self):
+        return [e.solver for e in self.expected]
+
+    def expectation(self, solver):
+        return next((e for e in self.expected if e.solver == solver), None)
+
+
+def _content_lines(text):
+    for number, raw in enumerate(text.splitlines(), 1):
+        line = raw.split("#", 1)[0].strip()
+        if line:
+            yield number, line, raw
+
+
+def parse_plan(text, where):
+    tests = []
+    for number, line, _ in _content_lines(text):
+        try:
+            words = shlex.split(line)
+        except ValueError as e:
+            raise PlanError(f"{where}:{number}: {e}")
+        quick = bool(words) and words[0] == "quick"
+        if quick:
+            words = words[1:]
+        if not words or words[0] not in ("gen", "file"):
+            raise PlanError(f"{where}:{number}: expected 'gen <arguments>' or 'file <path>'")
+        if words[0] == "file" and len(words) != 2:
+            raise PlanError(f"{where}:{number}: 'file' takes exactly one path")
+        tests.append(PlannedTest(len(tests) + 1, words[0], words[1:], quick, number))
+    if not tests:
+        raise PlanError(f"{where}: no tests")
+    return tests
+
+
+def parse_expected(text, where):
+    expected = []
+    for number, raw in enumerate(text.splitlines(), 1):
+        body, _, note = raw.partition("#")
+        words = body.split()
+        if not words:
+            continue
+        if len(words) != 2 or words[1] not in EXPECTATIONS:
+            raise PlanError(f"{where}:{number}: expected '<solver> <{'|'.join(EXPECTATIONS)}>'")
+        if any(e.solver == words[0] for e in expected):
+            raise PlanError(f"{where}:{number}: {words[0]} is listed twice")
+        expected.append(Expected(words[0], words[1], note.strip()))
+    return expected
+
+
+def load_problems(judge_dir, config_path):
+    with open(config_path) as f:
+        config = json.load(f)
+    problems = {}
+    for name, entry in config["problems"].items():
+        folder = os.path.join(judge_dir, entry.get("folder", name))
+        plan_path = os.path.join(folder, "plan.txt")
+        expected_path = os.path.join(folder, "expected.txt")
+        with open(plan_path) as f:
+            tests = parse_plan(f.read(), plan_path)
+        with open(expected_path) as f:
+            expected = parse_expected(f.read(), expected_path)
+        if not any(e.solver == entry["reference"] and e.kind == "accepted" for e in expected):
+            raise PlanError(f"{expected_path}: the reference {entry['reference']} must be listed as accepted")
+        limits = entry["time_limit"]
+        problems[name] = Problem(name=name, folder=folder, generator=entry["generator"],
+                                 validator=entry["validator"], checker=entry["checker"],
+                                 reference=entry["reference"], time_factor=float(limits["factor"]),
+                                 time_floor=float(limits["floor"]), memory_mb=int(entry["memory_mb"]),
+                                 stress=list(entry.get("stress", [])), tests=tests, expected=expected)
+    return problems

@@ -1,0 +1,85 @@
+"""Stress mode: random small tests from a problem's generator, each from a
+fresh argument list drawn from the problem's stress templates, until the
+solver's answer is rejected. The argument lists come from a seeded random
+source, so a run is repeatable with its seed.
+
+A template is a generator argument list in which {a..b} stands for an
+integer drawn uniformly from a..b and {x|y|z} for one of the words."""
+
+import os
+import random
+import re
+import shlex
+
+from expectations import AC, CHECKER_VERDICTS, FAIL, RE, TL
+from judging import find_program
+from process import first_line, run_program
+
+PLACEHOLDER = re.compile(r"\{([^{}]*)\}")
+RANGE = re.compile(r"^(-?\d+)\.\.(-?\d+)$")
+
+
+def expand(template, rng):
+    """The template with every placeholder replaced, as an argument list."""
+    def pick(match):
+        body = match.group(1)
+        bounds = RANGE.match(body)
+        if bounds:
+            return str(rng.randint(int(bounds.group(1)), int(bounds.group(2))))
+        return rng.choice(body.split("|"))
+    return shlex.split(PLACEHOLDER.sub(pick, template))
+
+
+def _show(path, limit=2000):
+    with open(path, "rb") as f:
+        text = f.read(limit + 1).decode("utf-8", "replace")
+    return text[:limit] + ("...\n" if len(text) > limit else "")
+
+
+def stress(problem, solver, bin_dirs, work_dir, seed, count, guard_seconds, out):
+    """Returns 0 when `count` tests pass, 1 when a test rejects the solver,
+    2 when the kit itself cannot run (missing program, invalid test)."""
+    if not problem.stress:
+        out.write(f"{problem.name}: no stress templates in the configuration\n")
+        return 2
+    paths = {}
+    for role, name in (("generator", problem.generator), ("validator", problem.validator),
+                       ("checker", problem.checker), ("reference", problem.reference), ("solver", solver)):
+        paths[role] = find_program(name, bin_dirs)
+        if paths[role] is None:
+            out.write(f"{role} {name} is not built (looked in {', '.join(bin_dirs)})\n")
+            return 2
+    os.makedirs(work_dir, exist_ok=True)
+    f = {k: os.path.join(work_dir, k) for k in ("test", "answer", "output", "err", "check")}
+    rng = random.Random(seed)
+    for iteration in range(1, count + 1):
+        args = expand(rng.choice(problem.stress), rng)
+        made = run_program([paths["generator"]] + args, os.devnull, f["test"], f["err"], guard_seconds)
+        if not made.ok:
+            out.write(f"generator failed on {shlex.join(args)}: {first_line(f['err'])}\n")
+            return 2
+        if not run_program([paths["validator"]], f["test"], os.devnull, f["err"], guard_seconds).ok:
+            out.write(f"invalid test from {shlex.join(args)}: {first_line(f['err'])}\n")
+            return 2
+        if not run_program([paths["reference"]], f["test"], f["answer"], f["err"], guard_seconds).ok:
+            out.write(f"the reference fails on {shlex.join(args)}: {first_line(f['err'])}\n")
+            return 2
+        done = run_program([paths["solver"]], f["test"], f["output"], f["err"], guard_seconds)
+        if done.killed:
+            verdict, reason = TL, f"still running after {guard_seconds:g}s"
+        elif not done.ok:
+            verdict, reason = RE, first_line(f["err"]) or f"exit {done.exit_code}, signal {done.signal}"
+        else:
+            checked = run_program([paths["checker"], f["test"], f["answer"], f["output"]], os.devnull, os.devnull,
+                                  f["check"], guard_seconds)
+            verdict, reason = CHECKER_VERDICTS.get(checked.exit_code, FAIL), first_line(f["check"])
+        if verdict != AC:
+            out.write(f"{solver} rejected on stress test {iteration} (seed {seed}): {verdict}: {reason}\n")
+            out.write(f"generator arguments: {shlex.join(args)}\n")
+            out.write(f"plan line: gen {shlex.join(args)}\n")
+            out.write("--- test\n" + _show(f["test"]))
+            out.write("--- reference answer\n" + _show(f["answer"]))
+            out.write(f"--- output of {solver}\n" + _show(f["output"]))
+            return 1
+    out.write(f"{solver}: {count} stress tests passed (seed {seed})\n")
+    return 0

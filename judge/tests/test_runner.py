@@ -1,0 +1,159 @@
+"""Tests of the verdict runner's own logic: plan and expectation files,
+expectation rules, the greedy minimal test set, stress templates, and the
+process runner's verdict inputs (exit status, signal, guard, memory)."""
+
+import os
+import random
+import sys
+import tempfile
+import unittest
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "runner"))
+
+import plans                      # noqa: E402
+import report                     # noqa: E402
+import stress                     # noqa: E402
+from expectations import is_met   # noqa: E402
+from process import run_program   # noqa: E402
+
+
+class PlanFiles(unittest.TestCase):
+    def test_tests_are_numbered_in_plan_order_with_their_profile(self):
+        tests = plans.parse_plan("# comment\nquick gen -n 5 -sm X   # small\n\nfile manual/a.txt\n", "plan")
+        self.assertEqual(["01", "02"], [t.name for t in tests])
+        self.assertEqual(("gen", ["-n", "5", "-sm", "X"], True), (tests[0].kind, tests[0].args, tests[0].quick))
+        self.assertEqual(("file", ["manual/a.txt"], False), (tests[1].kind, tests[1].args, tests[1].quick))
+        self.assertEqual("gen -n 5 -sm X", tests[0].source)
+
+    def test_bad_plan_lines_name_their_line(self):
+        for text, message in [("gen -n 1\nrun x\n", "plan:2"), ("file a b\n", "exactly one path"),
+                              ("# nothing\n", "no tests"), ('gen "open\n', "plan:1")]:
+            with self.assertRaises(plans.PlanError) as caught:
+                plans.parse_plan(text, "plan")
+            self.assertIn(message, str(caught.exception))
+
+    def test_expected_verdicts(self):
+        expected = plans.parse_expected("ref accepted  # the reference\nslow time-limit\n", "exp")
+        self.assertEqual([("ref", "accepted", "the reference"), ("slow", "time-limit", "")],
+                         [(e.solver, e.kind, e.note) for e in expected])
+        for text in ["ref passes\n", "ref accepted extra\n", "a accepted\na wrong-answer\n"]:
+            with self.assertRaises(plans.PlanError):
+                plans.parse_expected(text, "exp")
+
+
+class Expectations(unittest.TestCase):
+    def test_accepted_needs_every_test(self):
+        self.assertTrue(is_met("accepted", ["AC", "AC"]))
+        self.assertFalse(is_met("accepted", ["AC", "TL"]))
+        self.assertFalse(is_met("accepted", []))
+
+    def test_wrong_answer_must_be_caught_and_nothing_else(self):
+        self.assertTrue(is_met("wrong-answer", ["AC", "WA"]))
+        self.assertTrue(is_met("wrong-answer", ["PE"]))
+        self.assertFalse(is_met("wrong-answer", ["AC", "AC"]))
+        self.assertFalse(is_met("wrong-answer", ["WA", "TL"]))
+        self.assertFalse(is_met("wrong-answer", ["WA", "RE"]))
+
+    def test_time_limit_without_time_limits_means_no_wrong_answers(self):
+        self.assertTrue(is_met("time-limit", ["AC", "TL"]))
+        self.assertFalse(is_met("time-limit", ["AC", "AC"]))
+        self.assertFalse(is_met("time-limit", ["TL", "WA"]))
+        self.assertTrue(is_met("time-limit", ["AC", "AC"], time_limits=False))
+        self.assertFalse(is_met("time-limit", ["AC", "WA"], time_limits=False))
+
+    def test_rejected_takes_any_failure(self):
+        self.assertTrue(is_met("rejected", ["AC", "RE"]))
+        self.assertFalse(is_met("rejected", ["AC"]))
+
+
+def problem_with(expected):
+    return plans.Problem(name="p", folder="", generator="", validator="", checker="", reference="ref",
+                         time_factor=1, time_floor=1, memory_mb=1, stress=[],
+                         expected=plans.parse_expected(expected, "exp"))
+
+
+def records(table):
+    """table: {solver: "verdict per test"} with one letter per test."""
+    names = {"A": "AC", "W": "WA", "T": "TL", "R": "RE"}
+    return [{"problem": "p", "test": f"{i + 1:02d}", "solver": solver, "verdict": names[v]}
+            for solver, verdicts in table.items() for i, v in enumerate(verdicts)]
+
+
+class MinimalTests(unittest.TestCase):
+    def test_kill_matrix_lists_the_catching_tests(self):
+        problem = problem_with("ref accepted\nbad wrong-answer\nslow time-limit\n")
+        matrix = report.kill_matrix(problem, records({"ref": "AAAA", "bad": "AWWA", "slow": "AAWT"}))
+        self.assertEqual({"bad": ["02", "03"], "slow": ["04"]}, matrix)
+
+    def test_greedy_cover_prefers_tests_catching_most(self):
+        problem = problem_with("ref accepted\na wrong-answer\nb wrong-answer\nc time-limit\n")
+        found = records({"ref": "AAAA", "a": "WAWA", "b": "AAWA", "c": "AAAT"})
+        self.assertEqual((["03", "04"], []), report.minimal_tests(problem, found))
+
+    def test_tests_that_fail_an_accepted_solver_are_not_chosen(self):
+        problem = problem_with("ref accepted\ngood accepted\na wrong-answer\n")
+        found = records({"ref": "AAA", "good": "WAA", "a": "WAW"})
+        self.assertEqual((["03"], []), report.minimal_tests(problem, found))
+
+    def test_ties_go_to_the_smaller_test(self):
+        problem = problem_with("ref accepted\na wrong-answer\n")
+        found = records({"ref": "AA", "a": "WW"})
+        self.assertEqual((["02"], []), report.minimal_tests(problem, found, {"01": 500, "02": 20}))
+
+    def test_uncaught_solvers_are_reported(self):
+        problem = problem_with("ref accepted\na wrong-answer\n")
+        self.assertEqual(([], ["a"]), report.minimal_tests(problem, records({"ref": "AA", "a": "AA"})))
+
+
+class StressTemplates(unittest.TestCase):
+    def test_placeholders_are_filled_from_the_seed(self):
+        template = "-n {2..9} -sm {X|XX} -lv {-3..-1} -mv 10"
+        first = stress.expand(template, random.Random(7))
+        self.assertEqual(first, stress.expand(template, random.Random(7)))
+        self.assertEqual(["-n", "-sm", "-lv", "-mv", "10"], first[0::2] + [first[-1]])
+        self.assertIn(int(first[1]), range(2, 10))
+        self.assertIn(first[3], ["X", "XX"])
+        self.assertIn(int(first[5]), range(-3, 0))
+
+
+class ProcessRuns(unittest.TestCase):
+    def setUp(self):
+        self.dir = tempfile.TemporaryDirectory()
+        self.out = os.path.join(self.dir.name, "out")
+        self.err = os.path.join(self.dir.name, "err")
+        self.input = os.path.join(self.dir.name, "in")
+        with open(self.input, "w") as f:
+            f.write("hello\n")
+
+    def tearDown(self):
+        self.dir.cleanup()
+
+    def run_shell(self, script, wall=10.0, memory_mb=None):
+        return run_program(["/bin/sh", "-c", script], self.input, self.out, self.err, wall, memory_mb)
+
+    def test_streams_and_exit_status(self):
+        done = self.run_shell("cat; echo oops >&2; exit 3")
+        self.assertEqual((3, None, False), (done.exit_code, done.signal, done.ok))
+        with open(self.out) as f:
+            self.assertEqual("hello\n", f.read())
+        with open(self.err) as f:
+            self.assertEqual("oops\n", f.read())
+
+    def test_signal_is_reported(self):
+        done = self.run_shell("kill -SEGV $$")
+        self.assertEqual((None, 11), (done.exit_code, done.signal))
+
+    def test_guard_stops_a_hung_program(self):
+        done = self.run_shell("while :; do :; done", wall=0.3)
+        self.assertTrue(done.killed)
+        self.assertGreater(done.cpu, 0.1)
+
+    def test_memory_limit_stops_a_large_allocation(self):
+        # 64 MB of address space cannot hold a 200 MB string.
+        script = f'exec {sys.executable} -c "x = bytearray(200 * 1024 * 1024)"'
+        self.assertFalse(self.run_shell(script, memory_mb=64).ok)
+        self.assertTrue(self.run_shell(f'exec {sys.executable} -c "x = 1"', memory_mb=256).ok)
+
+
+if __name__ == "__main__":
+    unittest.main()
