@@ -83,10 +83,10 @@ std::vector<uint32_t> solve_op_walk(const WalkInput<uint32_t>& input) {
     const int64_t sentinel = std::max<int64_t>(t, n) + 1;
     for (int bit = 0; bit < answer_bits; ++bit) {
         fill_runs(runs, rc, a, bit, sentinel);
-        for (int32_t p = 0; p < n; ++p) {
-            // Position of word 0 of the last round; the non-negative residue
-            // matters for t = 0, where (t - 1)*m*k + p + k may be negative.
-            const int64_t lo = residue((t - 1) * mk + p + k, n);
+        // Position of word 0 of the last round, ((t - 1)*m*k + p + k) mod n; the
+        // non-negative residue matters for t = 0, where the sum may be negative.
+        int64_t lo = residue((t - 1) * mk + k, n);
+        for (int32_t p = 0; p < n; ++p, lo = lo + 1 == n ? 0 : lo + 1) {
             auto last_round_pos = [&](int32_t offset) {
                 const int64_t pos = offset + lo;
                 return pos >= n ? pos - n : pos;
@@ -127,10 +127,12 @@ std::vector<uint32_t> solve_op_walk(const WalkInput<uint32_t>& input) {
                 }
                 // Xor of `rounds` consecutive positions of the cycle from idx on, wrapping.
                 const Where w = rc.where[idx];
-                const int64_t len = rc.length(w.cycle);
+                // 0 <= rounds <= t < 2^31 and len <= n: a 32-bit unsigned division suffices.
+                const auto len = static_cast<uint32_t>(rc.length(w.cycle));
+                const auto whole = static_cast<uint32_t>(rounds) / len;
                 const uint32_t* prefix = rc.prefix_of(w.cycle);
-                const uint32_t full = (rounds / len) % 2 == 1 ? prefix[len] : 0;
-                int64_t e = rounds % len + w.index;
+                const uint32_t full = whole % 2 == 1 ? prefix[len] : 0;
+                uint32_t e = static_cast<uint32_t>(rounds) - whole * len + static_cast<uint32_t>(w.index);
                 uint32_t c = prefix[w.index];
                 if (e > len) {
                     e -= len;
