@@ -145,7 +145,8 @@ uint32_t forced_bit(const std::string& word) { return word == "or" ? 1 : 0; }
 
 uint32_t lift_model(const Walk& w, int64_t p) {
     const int64_t marker = 1000000007;
-    auto pos = [&](int64_t l, int64_t r) { return (p + w.k * (l + 1) + (r % w.n) * w.m * w.k) % w.n; };
+    // Round r may be -1 (the "last round" when t = 0).
+    auto pos = [&](int64_t l, int64_t r) { return (p + w.k * (l + 1) + (r % w.n + w.n) * w.m * w.k) % w.n; };
     uint32_t answer = 0;
     for (int b = 0; b < 30; ++b) {
         auto bit_at = [&](int64_t position) { return (w.a[position] >> b) & 1; };
