@@ -91,19 +91,23 @@ private:
     std::mt19937 rng_;
 };
 
-void expect_simulated_answers(const Walk& w) {
+// Runs the program on the walk and compares its output with the model's
+// answer for every start. op_walk_lift reads signed values and writes no
+// final line feed.
+void expect_model_answers(const std::string& program, const Walk& w, uint32_t (*model)(const Walk&, int64_t)) {
+    const bool lift = program == "op_walk_lift";
     std::vector<uint32_t> expected;
-    for (int64_t p = 0; p < w.n; ++p) expected.push_back(simulate(w, p));
-    const std::string in = input_text(w, false);
-    const ProgramResult r = run_program(program_path("op_walk"), {}, in);
+    for (int64_t p = 0; p < w.n; ++p) expected.push_back(model(w, p));
+    const std::string in = input_text(w, lift);
+    const ProgramResult r = run_program(program_path(program), {}, in);
     ASSERT_EQ(0, r.status) << in << r.err;
-    EXPECT_EQ(answer_text(expected) + "\n", r.out) << in;
+    EXPECT_EQ(answer_text(expected) + (lift ? "" : "\n"), r.out) << in;
 }
 
 TEST(OpWalk, MatchesSimulationOnFewRounds) {
     RandomWalks gen(20240601);
     for (int i = 0; i < 120; ++i) {
-        expect_simulated_answers(gen.walk(7, 6, 50));
+        expect_model_answers("op_walk", gen.walk(7, 6, 50), simulate);
         if (HasFailure()) return;
     }
 }
@@ -115,7 +119,7 @@ TEST(OpWalk, MatchesSimulationOnManyRounds) {
         // Large k too: the step only matters modulo n, but m*k + n passes 2^31.
         if (i % 3 == 0) w.k = gen.uniform(0, INT32_MAX / (w.m + 1));
         w.t = gen.uniform(INT32_MAX - 200, INT32_MAX);
-        expect_simulated_answers(w);
+        expect_model_answers("op_walk", w, simulate);
         if (HasFailure()) return;
     }
 }
@@ -174,19 +178,10 @@ uint32_t lift_model(const Walk& w, int64_t p) {
     return answer;
 }
 
-void expect_lift_model(const Walk& w) {
-    std::vector<uint32_t> expected;
-    for (int64_t p = 0; p < w.n; ++p) expected.push_back(lift_model(w, p));
-    const std::string in = input_text(w, true);
-    const ProgramResult r = run_program(program_path("op_walk_lift"), {}, in);
-    ASSERT_EQ(0, r.status) << in << r.err;
-    EXPECT_EQ(answer_text(expected), r.out) << in;
-}
-
 TEST(OpWalkLift, MatchesItsModelOnFewRounds) {
     RandomWalks gen(99);
     for (int i = 0; i < 100; ++i) {
-        expect_lift_model(gen.walk(7, 6, 40));
+        expect_model_answers("op_walk_lift", gen.walk(7, 6, 40), lift_model);
         if (HasFailure()) return;
     }
 }
@@ -197,7 +192,7 @@ TEST(OpWalkLift, MatchesItsModelOnManyRounds) {
         Walk w = gen.walk(5, 5, 0);
         // Around the marker and up to the largest t of the lifting.
         w.t = i % 2 == 0 ? gen.uniform(1000000000, 1000000015) : gen.uniform((1 << 30) - 40, (1 << 30) - 1);
-        expect_lift_model(w);
+        expect_model_answers("op_walk_lift", w, lift_model);
         if (HasFailure()) return;
     }
 }
