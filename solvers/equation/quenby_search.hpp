@@ -85,8 +85,9 @@ public:
             if (cross_block_pair_repair(i, products, processed, records)) return;
             if (records) record_changes(i);
         }
-        delta_block_.clear_and_release();
-        std::vector<int32_t>().swap(cur_);
+        std::vector<uint32_t>().swap(cur_);
+        // The in-block search reuses the table's storage for its own map.
+        ratio_map_ = std::move(delta_block_);
 
         for (size_t i = 0; i < blocks; ++i)
             if (in_block_pair_repair(i)) return;
@@ -134,6 +135,7 @@ private:
         const Block& a = test_.blocks[i];
         int64_t neg_value = (MOD - products.value()) % MOD;
         cur_.clear();
+        if (keep_changes) cur_.reserve(a.size() * MAX_ONE_DIGIT_CHANGES);
         std::array<int64_t, MAX_ONE_DIGIT_CHANGES> cands, value_changes, needed;
         bool earlier_changes = delta_block_.size() > 0;
         for (size_t j = 0; j < a.size(); ++j) {
@@ -153,21 +155,14 @@ private:
                         return answer({{position(*b, p), v}, {position(i, j), cands[c]}});
                     }
                 }
-                if (keep_changes) cur_.push_back(static_cast<int32_t>(value_changes[c]));
+                if (keep_changes) cur_.push_back(static_cast<uint32_t>(value_changes[c]));
             }
         }
         return false;
     }
 
-    // The latest block wins: later entries overwrite earlier ones.
-    void record_changes(size_t i) {
-        delta_block_.reserve(delta_block_.size() + cur_.size());
-        constexpr size_t ahead = 16;
-        for (size_t s = 0; s < cur_.size(); ++s) {
-            if (s + ahead < cur_.size()) delta_block_.prefetch(static_cast<uint32_t>(cur_[s + ahead]));
-            delta_block_.assign(static_cast<uint32_t>(cur_[s]), static_cast<int32_t>(i));
-        }
-    }
+    // The latest block wins: its entries overwrite those of earlier blocks.
+    void record_changes(size_t i) { delta_block_.assign_all(cur_, static_cast<int32_t>(i)); }
 
     // A one-digit change of the block that changes its value by delta.
     std::pair<int64_t, int64_t> get(typename Variant::BlockArgument a, int64_t delta) {
@@ -243,7 +238,9 @@ private:
         int64_t ratio = mul_mod(block_value + deficit_, inverse(block_value));
         // The stored value is only the number's index: the new value is
         // factor * a[p], since the factor is new value / a[p].
-        ResidueMap<int32_t> ratio_map;
+        size_t processed_count = std::count(processed.begin(), processed.end(), true);
+        ratio_map_.reset_for(processed_count * MAX_ONE_DIGIT_CHANGES);
+        ResidueMap<int32_t>& ratio_map = ratio_map_;
         std::array<int64_t, MAX_ONE_DIGIT_CHANGES + 1> values, inverses;
         std::array<int64_t, MAX_ONE_DIGIT_CHANGES> cands, keys, factors;
         for (size_t j = 0; j < a.size(); ++j) {
@@ -267,7 +264,6 @@ private:
                     return answer({{position(i, *p), v}, {position(i, j), cands[c]}});
                 }
             }
-            ratio_map.reserve(ratio_map.size() + count);
             for (int c = 0; c < count; ++c) ratio_map.prefetch(static_cast<uint32_t>(factors[c]));
             for (int c = 0; c < count; ++c) ratio_map.assign(static_cast<uint32_t>(factors[c]), static_cast<int32_t>(j));
         }
@@ -278,7 +274,8 @@ private:
     std::ostream& out_;
     int64_t deficit_ = 0;
     ResidueMap<int32_t> delta_block_;  // value change -> latest block that makes it
-    std::vector<int32_t> cur_;         // value changes of the current block
+    std::vector<uint32_t> cur_;        // value changes of the current block
+    ResidueMap<int32_t> ratio_map_;    // factor -> latest number of the block that supplies it
 };
 
 }  // namespace equation

@@ -1,0 +1,19 @@
+// The `replies` formula. Each halving stays where it is: once the values
+// wrap, moving a truncating division changes the result.
+#include "replies.hpp"
+
+#include "wrapping_int32.hpp"
+
+int32_t replies(int32_t a, int32_t b) {
+    using namespace wrapping;
+    const int32_t q = quot(b, a);
+    const int32_t r = rem(b, a);
+    const int32_t c = add(q, 1);
+    // The first two terms sum floor(k / a) + 1 over k = 0 .. b.
+    const int32_t all = mul(c, add(r, 1));
+    const int32_t steps = quot(mul(mul(a, q), c), 2);
+    // The parity terms and the final halving keep the odd m only.
+    const int32_t even_b = quot(mul(rem(add(b, 1), 2), add(q, 2)), 2);
+    const int32_t even_gap = quot(mul(c, rem(add(sub(b, a), 1), 2)), 2);
+    return quot(sub(sub(add(all, steps), even_b), even_gap), 2);
+}

@@ -1,0 +1,29 @@
+// reply_tally: reads x y z and writes B = replies(y, z) + replies(x, z + 1)
+// and A = replies(x, z) + replies(y, z + 1), all in wrapping 32-bit
+// arithmetic. Constant time.
+#include <cstdint>
+#include <iostream>
+
+#include "replies.hpp"
+#include "wrapping_int32.hpp"
+
+int main() {
+    int32_t x = 0, y = 0, z = 0;
+    if (!(std::cin >> x >> y >> z)) {
+        std::cerr << "reply_tally: expected three 32-bit integers x y z\n";
+        return 1;
+    }
+    try {
+        const int32_t z1 = wrapping::add(z, 1);
+        // One call per statement: the first failing division names itself.
+        const int32_t b_first = replies(y, z);
+        const int32_t b = wrapping::add(b_first, replies(x, z1));
+        const int32_t a_first = replies(x, z);
+        const int32_t a = wrapping::add(a_first, replies(y, z1));
+        std::cout << b << ' ' << a << '\n';
+    } catch (const wrapping::DivisionError& e) {
+        std::cerr << "reply_tally: " << e.what() << '\n';
+        return 1;
+    }
+    return 0;
+}

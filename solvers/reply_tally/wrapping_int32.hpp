@@ -1,0 +1,40 @@
+// Signed 32-bit arithmetic that wraps modulo 2^32 like two's complement
+// hardware, without undefined behaviour: sums, differences and products go
+// through uint32_t. Division and remainder truncate toward zero and refuse
+// the two cases the hardware cannot do (a zero divisor, -2^31 by -1).
+#pragma once
+
+#include <cstdint>
+#include <limits>
+#include <stdexcept>
+#include <string>
+
+namespace wrapping {
+
+// A division that has no 32-bit result.
+struct DivisionError : std::domain_error {
+    using std::domain_error::domain_error;
+};
+
+inline int32_t add(int32_t a, int32_t b) { return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b)); }
+inline int32_t sub(int32_t a, int32_t b) { return static_cast<int32_t>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b)); }
+inline int32_t mul(int32_t a, int32_t b) { return static_cast<int32_t>(static_cast<uint32_t>(a) * static_cast<uint32_t>(b)); }
+
+inline void check_divisor(int32_t a, int32_t b, const char* op) {
+    if (b == 0) throw DivisionError(std::to_string(a) + " " + op + " 0: division by zero");
+    if (a == std::numeric_limits<int32_t>::min() && b == -1) {
+        throw DivisionError(std::to_string(a) + " " + op + " -1: the quotient 2^31 does not fit in 32 bits");
+    }
+}
+
+inline int32_t quot(int32_t a, int32_t b) {
+    check_divisor(a, b, "/");
+    return a / b;
+}
+
+inline int32_t rem(int32_t a, int32_t b) {
+    check_divisor(a, b, "mod");
+    return a % b;
+}
+
+}  // namespace wrapping
