@@ -1,0 +1,21 @@
+// Generator of replies tests: "x y z" drawn uniformly from -xmin..-xmax
+// (1..100), -ymin..-ymax (1..100) and -zmin..-zmax (0..1000). Large z (above
+// about 65000 with x or y small) overflow 32-bit evaluations of the count.
+#include <ostream>
+
+#include "generator_frame.hpp"
+
+namespace {
+
+void generate(std::ostringstream& out) {
+    using judge::draw;
+    using judge::int_option;
+    const int64_t x = draw(int_option("xmin", 1), int_option("xmax", 100));
+    const int64_t y = draw(int_option("ymin", 1), int_option("ymax", 100));
+    const int64_t z = draw(int_option("zmin", 0), int_option("zmax", 1000));
+    out << x << " " << y << " " << z << "\n";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) { return judge::run_generator("gen_replies", argc, argv, generate); }

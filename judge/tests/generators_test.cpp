@@ -1,0 +1,156 @@
+// The kit's generators: every test is a pure function of the argument list,
+// every test they write passes its problem's validator, and the shape and
+// size options do what they say. Outputs are read back and checked against
+// the options, not against stored bytes.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
+#include <sstream>
+
+#include "run_program.hpp"
+
+namespace {
+
+std::string kit_program(const std::string& name) { return std::string(JUDGE_BIN_DIR) + "/" + name; }
+
+std::string generate(const std::string& generator, const std::vector<std::string>& args) {
+    ProgramResult r = run_program(kit_program(generator), args, "");
+    EXPECT_EQ(0, r.status) << generator << ": " << r.err;
+    return r.out;
+}
+
+std::vector<int64_t> numbers(const std::string& line) {
+    std::istringstream in(line);
+    std::vector<int64_t> values;
+    for (int64_t v; in >> v;) values.push_back(v);
+    return values;
+}
+
+std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> result;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) result.push_back(line);
+    return result;
+}
+
+struct GeneratorCase {
+    const char* generator;
+    const char* validator;
+    std::vector<std::string> args;
+};
+
+class EveryGenerator : public testing::TestWithParam<GeneratorCase> {};
+
+TEST_P(EveryGenerator, SameArgumentsSameTestOtherArgumentsOtherTest) {
+    const GeneratorCase& c = GetParam();
+    std::string first = generate(c.generator, c.args);
+    EXPECT_EQ(first, generate(c.generator, c.args));
+    std::vector<std::string> salted = c.args;
+    salted.insert(salted.end(), {"-salt", "2"});
+    EXPECT_NE(first, generate(c.generator, salted));
+}
+
+TEST_P(EveryGenerator, TestsPassTheValidator) {
+    const GeneratorCase& c = GetParam();
+    for (int salt = 1; salt <= 20; ++salt) {
+        std::vector<std::string> args = c.args;
+        args.insert(args.end(), {"-salt", std::to_string(salt)});
+        std::string test = generate(c.generator, args);
+        ProgramResult v = run_program(kit_program(c.validator), {}, test);
+        ASSERT_EQ(0, v.status) << v.err << "test:\n" << test.substr(0, 500);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kit, EveryGenerator,
+    testing::Values(GeneratorCase{"gen_circle_walk", "validate_circle_walk", {"-n", "30", "-shape", "sparse"}},
+                    GeneratorCase{"gen_circle_walk", "validate_circle_walk", {"-n", "30", "-shape", "extreme"}},
+                    GeneratorCase{"gen_circle_walk", "validate_circle_walk", {"-n", "30", "-amax", "1000000000"}},
+                    GeneratorCase{"gen_op_walk", "validate_op_walk", {"-n", "30", "-m", "7", "-words", "other"}},
+                    GeneratorCase{"gen_op_walk", "validate_op_walk", {"-n", "1", "-m", "0", "-bits", "32"}},
+                    GeneratorCase{"gen_gap_window", "validate_gap_window", {"-n", "30", "-shape", "same"}},
+                    GeneratorCase{"gen_gap_window", "validate_gap_window", {"-n", "1"}},
+                    GeneratorCase{"gen_replies", "validate_replies", {"-zmax", "2147483646"}}),
+    [](const testing::TestParamInfo<GeneratorCase>& info) { return std::to_string(info.index) + "_" + info.param.generator; });
+
+TEST(CircleWalkGenerator, EqualCountsAndValueRanges) {
+    auto rows = lines(generate("gen_circle_walk", {"-n", "50", "-shape", "equal", "-amax", "7", "-bmin", "-3", "-bmax", "4"}));
+    ASSERT_EQ(51u, rows.size());
+    EXPECT_EQ("50", rows[0]);
+    for (size_t i = 1; i < rows.size(); ++i) {
+        auto ab = numbers(rows[i]);
+        ASSERT_EQ(2u, ab.size());
+        EXPECT_EQ(7, ab[0]);
+        EXPECT_TRUE(-3 <= ab[1] && ab[1] <= 4) << rows[i];
+    }
+}
+
+TEST(CircleWalkGenerator, ExtremeValuesAndSparseCounts) {
+    auto extreme = lines(generate("gen_circle_walk", {"-n", "40", "-shape", "extreme"}));
+    auto sparse = lines(generate("gen_circle_walk", {"-n", "40", "-shape", "sparse"}));
+    int nonpositive = 0;
+    for (size_t i = 1; i < extreme.size(); ++i) {
+        int64_t b = numbers(extreme[i])[1];
+        EXPECT_TRUE(b >= INT32_MAX - 2 || b <= INT32_MIN + 2) << b;
+        nonpositive += numbers(sparse[i])[0] <= 0;
+    }
+    EXPECT_GT(nonpositive, 5);
+    EXPECT_LT(nonpositive, 35);
+}
+
+TEST(OpWalkGenerator, HeaderWordsAndValueBits) {
+    auto rows = lines(generate("gen_op_walk", {"-n", "20", "-m", "6", "-k", "3", "-t", "9", "-bits", "1", "-words", "xor"}));
+    ASSERT_EQ(3u, rows.size());
+    EXPECT_EQ("20 6 3 9", rows[0]);
+    auto values = numbers(rows[1]);
+    ASSERT_EQ(20u, values.size());
+    for (int64_t v : values) EXPECT_TRUE(v == 0 || v == 1);
+    EXPECT_EQ("xor xor xor xor xor xor", rows[2]);
+    auto andor = lines(generate("gen_op_walk", {"-m", "40", "-words", "andor"}));
+    EXPECT_EQ(std::string::npos, andor[2].find("xor"));
+}
+
+TEST(OpWalkGenerator, DrawnStepKeepsTheProductBelow31Bits) {
+    auto header = numbers(lines(generate("gen_op_walk", {"-n", "5", "-m", "100000", "-kmax", "2147483647"}))[0]);
+    EXPECT_LT(header[1] * header[2], int64_t{1} << 31);
+}
+
+TEST(GapWindowGenerator, OrderedShapesAndFixedThreshold) {
+    auto sorted = lines(generate("gen_gap_window", {"-n", "30", "-shape", "sorted", "-K", "12"}));
+    ASSERT_EQ(3u, sorted.size());
+    EXPECT_EQ("30 12", sorted[0]);
+    auto ascending = numbers(sorted[1]);
+    EXPECT_TRUE(std::is_sorted(ascending.begin(), ascending.end()));
+    auto descending = numbers(lines(generate("gen_gap_window", {"-n", "30", "-shape", "reversed"}))[1]);
+    EXPECT_TRUE(std::is_sorted(descending.rbegin(), descending.rend()));
+    auto same = numbers(lines(generate("gen_gap_window", {"-n", "30", "-shape", "same"}))[1]);
+    std::sort(same.begin(), same.end());
+    EXPECT_LE(std::unique(same.begin(), same.end()) - same.begin(), 4);
+}
+
+TEST(RepliesGenerator, Ranges) {
+    for (int salt = 0; salt < 10; ++salt) {
+        auto xyz = numbers(generate("gen_replies", {"-xmin", "5", "-xmax", "6", "-ymax", "1", "-zmin", "2147483640",
+                                                    "-zmax", "2147483646", "-salt", std::to_string(salt)}));
+        ASSERT_EQ(3u, xyz.size());
+        EXPECT_TRUE(xyz[0] == 5 || xyz[0] == 6);
+        EXPECT_EQ(1, xyz[1]);
+        EXPECT_GE(xyz[2], 2147483640);
+    }
+}
+
+TEST(Generators, BadOptionsFailWithoutOutput) {
+    ProgramResult shape = run_program(kit_program("gen_circle_walk"), {"-shape", "round"}, "");
+    EXPECT_EQ(1, shape.status);
+    EXPECT_EQ("", shape.out);
+    EXPECT_EQ(0u, shape.err.find("gen_circle_walk: shape must be random, equal, sparse or extreme"));
+    ProgramResult range = run_program(kit_program("gen_replies"), {"-xmin", "9", "-xmax", "3"}, "");
+    EXPECT_EQ(1, range.status);
+    EXPECT_NE(std::string::npos, range.err.find("empty range 9..3"));
+    ProgramResult text = run_program(kit_program("gen_op_walk"), {"-n", "ten"}, "");
+    EXPECT_EQ(1, text.status);
+    EXPECT_NE(std::string::npos, text.err.find("Cannot parse option"));
+}
+
+}  // namespace
