@@ -143,10 +143,13 @@ def _make_test(run, planned, paths, settings):
     return test
 
 
-def _wall_guard(run, settings):
+def _limits(run, settings):
+    """(wall-clock guard, CPU limit) of one solver run."""
     if settings.time_limits and run.time_limit is not None:
-        return 2 * run.time_limit + 1
-    return settings.guard_seconds
+        # A little over the limit, so that the verdict rests on the final
+        # CPU time; the wall guard catches programs that wait instead.
+        return 3 * run.time_limit + 5, run.time_limit * 1.1 + 0.1
+    return settings.guard_seconds, None
 
 
 def _judge(run, test, solver, solver_path, paths, settings, output):
@@ -154,7 +157,8 @@ def _judge(run, test, solver, solver_path, paths, settings, output):
     problem = run.problem
     err = output + ".err"
     memory = problem.memory_mb if settings.memory_limits else None
-    done = run_program([solver_path], test.input, output, err, _wall_guard(run, settings), memory)
+    wall, cpu = _limits(run, settings)
+    done = run_program([solver_path], test.input, output, err, wall, memory, cpu)
     result = Result(problem.name, test.name, solver, AC, done.cpu, done.memory_kb, "")
     over_time = settings.time_limits and run.time_limit is not None and done.cpu > run.time_limit
     if done.killed or over_time:

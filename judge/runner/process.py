@@ -3,7 +3,8 @@ standard output and standard error into files. A wall-clock guard kills a
 program that runs too long; an optional address-space limit stops one that
 takes too much memory. CPU time and peak memory come from the kernel's
 resource usage of the finished process, so they stay meaningful on a
-loaded machine."""
+loaded machine. A program over its CPU-time limit is stopped as soon as
+the polling sees it (from /proc), so a slow solver costs about its limit."""
 
 import os
 import signal
@@ -18,14 +19,27 @@ class Run:
     cpu: float              # user + system seconds
     wall: float
     memory_kb: int          # peak resident memory
-    killed: bool            # stopped by the wall-clock guard
+    killed: bool            # stopped by the wall-clock guard or the CPU limit
 
     @property
     def ok(self):
         return not self.killed and self.signal is None and self.exit_code == 0
 
 
-def run_program(argv, stdin_path, stdout_path, stderr_path, wall_limit, memory_mb=None):
+TICKS = os.sysconf("SC_CLK_TCK")
+
+
+def _cpu_so_far(pid):
+    """CPU seconds of a running process, or 0 when /proc cannot tell."""
+    try:
+        with open(f"/proc/{pid}/stat") as f:
+            fields = f.read().rsplit(")", 1)[1].split()
+        return (int(fields[11]) + int(fields[12])) / TICKS   # utime, stime
+    except (OSError, IndexError, ValueError):
+        return 0.0
+
+
+def run_program(argv, stdin_path, stdout_path, stderr_path, wall_limit, memory_mb=None, cpu_limit=None):
     """Runs argv (argv[0] a path) and waits for it; never raises for the
     program's own failures, only when it cannot be started."""
     if memory_mb:
@@ -47,7 +61,7 @@ def run_program(argv, stdin_path, stdout_path, stderr_path, wall_limit, memory_m
         done, status, usage = os.wait4(pid, 0 if killed else os.WNOHANG)
         if done:
             break
-        if time.monotonic() - start > wall_limit:
+        if time.monotonic() - start > wall_limit or (cpu_limit is not None and _cpu_so_far(pid) > cpu_limit):
             try:
                 os.killpg(pid, signal.SIGKILL)
             except ProcessLookupError:

@@ -148,6 +148,13 @@ class ProcessRuns(unittest.TestCase):
         self.assertTrue(done.killed)
         self.assertGreater(done.cpu, 0.1)
 
+    def test_cpu_limit_stops_a_busy_program_early(self):
+        done = run_program(["/bin/sh", "-c", "while :; do :; done"], self.input, self.out, self.err,
+                           wall_limit=30, cpu_limit=0.3)
+        self.assertTrue(done.killed)
+        self.assertLess(done.wall, 10)
+        self.assertGreater(done.cpu, 0.3)
+
     def test_memory_limit_stops_a_large_allocation(self):
         # 64 MB of address space cannot hold a 200 MB string.
         script = f'exec {sys.executable} -c "x = bytearray(200 * 1024 * 1024)"'
