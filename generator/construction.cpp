@@ -42,8 +42,10 @@ equation::Blocks get_blocks(Settings& settings, gen::Random& random) {
                                     ": its storage cannot be allocated");
         }
         equation::Block& block = blocks[j];
-        block.resize(static_cast<std::size_t>(size));
-        for (int64_t& number : block) number = random.next(settings.lv, settings.mv);
+        // reserve, not resize: zero-filling millions of numbers first would
+        // cost as much as drawing them.
+        block.reserve(static_cast<std::size_t>(size));
+        for (int64_t k = 0; k < size; ++k) block.push_back(random.next(settings.lv, settings.mv));
     }
     return blocks;
 }

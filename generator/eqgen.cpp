@@ -36,6 +36,9 @@ Settings read_settings() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The line can hold millions of numbers: let the stream buffer them
+    // itself instead of passing every piece on to C stdio.
+    std::ios::sync_with_stdio(false);
     try {
         gen::parseArgs(argc, argv);
         gen::registerGen(argc, argv, 1);
