@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "corruption.hpp"
+#include "failure_text.hpp"
 #include "reference_source.hpp"
 #include "runtime/exception.hpp"
 
@@ -72,15 +73,6 @@ struct Model {
         }
     }
 };
-
-std::string failure_text(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const gen::Exception& e) {
-        return e.what();
-    }
-    return "no failure";
-}
 
 int differing_numbers(const Blocks& a, const Blocks& b) {
     int count = 0;

@@ -6,13 +6,13 @@
 
 #include <optional>
 
+#include "equation.hpp"
 #include "reference_source.hpp"
 #include "run_program.hpp"
 
 namespace {
 
-using Blocks = std::vector<std::vector<int64_t>>;
-constexpr int64_t MOD = 1000000007;
+using equation::Blocks;
 
 struct TestLine {
     Blocks blocks;
@@ -74,16 +74,6 @@ std::optional<TestLine> parse_line(const std::string& line) {
     return std::nullopt;
 }
 
-int64_t value_of(const Blocks& blocks) {
-    int64_t result = 0;
-    for (const auto& block : blocks) {
-        int64_t prod = 1;
-        for (int64_t v : block) prod = prod * v % MOD;
-        result = (result + prod) % MOD;
-    }
-    return result;
-}
-
 int changed_digits(int64_t a, int64_t b) {
     int count = 0;
     for (; a > 0 || b > 0; a /= 10, b /= 10) count += a % 10 != b % 10;
@@ -134,7 +124,7 @@ TEST(EqgenLine, ValueBelongsToTheUndamagedLeftSide) {
             drawn.emplace_back();
             for (int64_t k = 0; k < size; ++k) drawn.back().push_back(reference.range64(run.lv, run.mv));
         }
-        EXPECT_EQ(value_of(drawn), line->value);
+        EXPECT_EQ(equation::eval(drawn), line->value);
 
         ASSERT_EQ(drawn.size(), line->blocks.size());
         int digits = 0;
@@ -181,7 +171,7 @@ TEST(EqgenLine, DefaultsGiveSixBlocksAroundOneHundredThousandNumbers) {
         drawn.emplace_back();
         for (int64_t k = 0; k < size; ++k) drawn.back().push_back(reference.range64(0, 1000000006));
     }
-    EXPECT_EQ(value_of(drawn), line->value);
+    EXPECT_EQ(equation::eval(drawn), line->value);
     EXPECT_EQ(sizes[0], static_cast<int64_t>(line->blocks[0].size()));
 
     ProgramResult again = run_program(program_path("eqgen"), {}, "");

@@ -5,6 +5,7 @@
 
 #include <map>
 
+#include "failure_text.hpp"
 #include "reference_source.hpp"
 #include "runtime/options.hpp"
 #include "runtime/random.hpp"
@@ -25,16 +26,6 @@ void register_gen(const Args& args) {
     std::vector<const char*> argv = {"eqgen"};
     for (const std::string& a : args) argv.push_back(a.c_str());
     gen::registerGen(static_cast<int>(argv.size()), argv.data(), 1);
-}
-
-template <class F>
-std::string failure_text(F&& f) {
-    try {
-        f();
-    } catch (const gen::Exception& e) {
-        return e.what();
-    }
-    return "no failure";
 }
 
 }  // namespace

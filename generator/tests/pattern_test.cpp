@@ -5,6 +5,7 @@
 
 #include <deque>
 
+#include "failure_text.hpp"
 #include "runtime/exception.hpp"
 #include "runtime/pattern.hpp"
 #include "runtime/random.hpp"
@@ -30,17 +31,8 @@ struct ScriptedDraw {
     }
 };
 
-std::string failure_text(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const gen::Exception& e) {
-        return e.what();
-    }
-    return "no failure";
-}
-
 // Parses the pattern and draws from it, taking the first choice everywhere.
-std::string failure_text(const std::string& pattern) {
+std::string pattern_failure(const std::string& pattern) {
     return failure_text([&] { Pattern(pattern).next([](int) { return 0; }); });
 }
 
@@ -107,7 +99,7 @@ TEST(Pattern, Failures) {
         {"[]", empty_node},
         {"|a", empty_node},                                  // the first alternative is empty
     };
-    for (const Row& row : rows) EXPECT_EQ(row.text, failure_text(row.pattern)) << row.pattern;
+    for (const Row& row : rows) EXPECT_EQ(row.text, pattern_failure(row.pattern)) << row.pattern;
 
     // A count range with max below min fails in the draw of the count.
     gen::Random random(1);

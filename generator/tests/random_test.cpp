@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "failure_text.hpp"
 #include "reference_source.hpp"
 #include "runtime/exception.hpp"
 #include "runtime/random.hpp"
@@ -23,15 +24,6 @@ std::vector<uint32_t> random_words(std::mt19937_64& maker, std::size_t count) {
 // After the same draws the two engines must stand at the same output.
 void expect_in_step(Random& random, ReferenceSource& reference) {
     for (int i = 0; i < 3; ++i) ASSERT_EQ(reference.out(), random.next()) << "engine outputs consumed differ";
-}
-
-std::string failure_text(const std::function<void()>& draw) {
-    try {
-        draw();
-    } catch (const gen::Exception& e) {
-        return e.what();
-    }
-    return "no failure";
 }
 
 }  // namespace

@@ -73,43 +73,35 @@ class MT:
             s //= 2
         return m
 
+    def pair(self):
+        return (self.out() << 32) | self.out()
+
+    def reject(self, width, n, source):
+        m = self.mask(width, n)
+        while True:
+            x = source() & m
+            if x < n:
+                return x
+
     def below_int(self, n):            # one output per attempt
         if n <= 0:
             raise Failure("Assertion `n > 0' failed.")
-        m = self.mask(32, n)
-        while True:
-            x = self.out() & m
-            if x < n:
-                return x
+        return self.reject(32, n, self.out)
 
     def below_size(self, n):           # a pair per attempt, 32-bit mask
         if n <= 0:
             raise Failure("Assertion `n > 0' failed.")
-        m = self.mask(32, n)
-        while True:
-            x = ((self.out() << 32) | self.out()) & m
-            if x < n:
-                return x
+        return self.reject(32, n, self.pair)
 
     def range64(self, l, r):
         if l > r:
             raise Failure("Assertion `l <= r' failed.")
-        n = r - l + 1
-        m = self.mask(64, n)
-        while True:
-            x = ((self.out() << 32) | self.out()) & m
-            if x < n:
-                return l + x
+        return l + self.reject(64, r - l + 1, self.pair)
 
     def range32(self, l, r):
         if l > r:
             raise Failure("Assertion `l <= r' failed.")
-        n = r - l + 1
-        m = self.mask(32, n)
-        while True:
-            x = self.out() & m
-            if x < n:
-                return l + x
+        return l + self.reject(32, r - l + 1, self.out)
 
 
 def parse_options(args):
