@@ -1,5 +1,5 @@
 // Construction of the correct left side: block sizes from the block-size
-// specification and the number budget, then every number drawn uniformly
+// string and the number budget, then every number drawn uniformly
 // from lv..mv, block by block. Linear in the number count.
 #pragma once
 

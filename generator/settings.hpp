@@ -10,5 +10,5 @@ struct Settings {
     int64_t lv = 0;            // smallest number
     int64_t mv = 1000000006;   // largest number; 64 bits so that -2^31 - 1 fits
     int32_t cp = 0;            // corruption kind, index into modifiers
-    std::string split_mode;    // block-size specification; empty: drawn
+    std::string split_mode;    // block-size string; empty: drawn
 };

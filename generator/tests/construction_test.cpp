@@ -1,4 +1,4 @@
-// Construction: block sizes from the specification and the budget, the
+// Construction: block sizes from the block-size string and the budget, the
 // numbers drawn in order, and the failures (object bound, negative size,
 // empty range).
 #include <gtest/gtest.h>
@@ -26,7 +26,7 @@ const char* const BOUND_TEXT =
 
 }  // namespace
 
-TEST(SplitN, SizesFromTheSpecification) {
+TEST(SplitN, SizesFromTheBlockSizeString) {
     struct Row { std::string split_mode; int32_t n; std::vector<int64_t> sizes; };
     const Row rows[] = {
         {"X", 7, {7}},
@@ -45,11 +45,11 @@ TEST(SplitN, SizesFromTheSpecification) {
         std::string split_mode = row.split_mode;
         gen::Random random(1), untouched(1);
         EXPECT_EQ(row.sizes, split_n(split_mode, row.n, random)) << row.split_mode << " n=" << row.n;
-        EXPECT_EQ(untouched.next(), random.next()) << "a given specification draws nothing";
+        EXPECT_EQ(untouched.next(), random.next()) << "a given block-size string draws nothing";
     }
 }
 
-TEST(SplitN, EmptySpecificationIsDrawn) {
+TEST(SplitN, EmptyBlockSizeStringIsDrawn) {
     for (uint32_t seed = 1; seed <= 30; ++seed) {
         gen::Random random(seed), model(seed);
         std::string split_mode;

@@ -158,7 +158,7 @@ TEST(EqgenLine, DefaultsGiveSixBlocksAroundOneHundredThousandNumbers) {
     for (const auto& block : line->blocks)
         for (int64_t v : block) ASSERT_TRUE(v >= 0 && v <= 1000000006);
 
-    // The drawn specification and numbers, rebuilt: V must be their value.
+    // The drawn block-size string and numbers, rebuilt: V must be their value.
     ReferenceSource reference(std::vector<uint32_t>{});
     reference.below_int(1);
     std::vector<int64_t> sizes = {100000};
