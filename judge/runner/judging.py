@@ -12,10 +12,14 @@ from concurrent.futures import ThreadPoolExecutor
 from dataclasses import dataclass, field
 
 from expectations import AC, CHECKER_VERDICTS, FAIL, ML, RE, TL
+from functools import partial
+
 from process import first_line, run_program
 
 # Generators, validators and checkers get this long before they count as hung.
 TOOL_WALL_LIMIT = 120.0
+# The kit's program that runs another under limits and measures it alone.
+LAUNCHER = "kit_run"
 
 
 @dataclass
@@ -120,6 +124,7 @@ def _parallel(settings, progress, label, tasks):
 
 def _make_test(run, planned, paths, settings):
     problem = run.problem
+    launch = partial(run_program, paths["launcher"])
     folder = os.path.join(settings.work_dir, problem.name)
     test = Test(problem.name, planned.name, planned.source, os.path.join(folder, planned.name + ".in"))
     if planned.kind == "file":
@@ -130,12 +135,12 @@ def _make_test(run, planned, paths, settings):
             return test
     else:
         err = test.input + ".gen.err"
-        made = run_program([paths["generator"]] + planned.args, os.devnull, test.input, err, TOOL_WALL_LIMIT)
+        made = launch([paths["generator"]] + planned.args, os.devnull, test.input, err, TOOL_WALL_LIMIT)
         if not made.ok:
             test.problem_note = f"generator failed (exit {made.exit_code}, signal {made.signal}): {first_line(err)}"
             return test
     err = test.input + ".val.err"
-    checked = run_program([paths["validator"]], test.input, os.devnull, err, TOOL_WALL_LIMIT)
+    checked = launch([paths["validator"]], test.input, os.devnull, err, TOOL_WALL_LIMIT)
     if checked.ok:
         test.valid = True
     else:
@@ -155,10 +160,13 @@ def _limits(run, settings):
 def _judge(run, test, solver, solver_path, paths, settings, output):
     """Runs one solver on one test and gives its Result."""
     problem = run.problem
+    launch = partial(run_program, paths["launcher"])
     err = output + ".err"
-    memory = problem.memory_mb if settings.memory_limits else None
+    # The address space may exceed the resident memory that is judged; it
+    # is capped at twice the limit only to stop runaway allocations.
+    address_space = 2 * problem.memory_mb if settings.memory_limits else None
     wall, cpu = _limits(run, settings)
-    done = run_program([solver_path], test.input, output, err, wall, memory, cpu)
+    done = launch([solver_path], test.input, output, err, wall, address_space, cpu)
     result = Result(problem.name, test.name, solver, AC, done.cpu, done.memory_kb, "")
     over_time = settings.time_limits and run.time_limit is not None and done.cpu > run.time_limit
     if done.killed or over_time:
@@ -170,8 +178,8 @@ def _judge(run, test, solver, solver_path, paths, settings, output):
         result.verdict, result.message = RE, f"{how}: {first_line(err)}".rstrip(": ")
     else:
         verdict_err = output + ".check"
-        checked = run_program([paths["checker"], test.input, test.answer or output, output], os.devnull,
-                              os.devnull, verdict_err, TOOL_WALL_LIMIT)
+        checked = launch([paths["checker"], test.input, test.answer or output, output], os.devnull, os.devnull,
+                         verdict_err, TOOL_WALL_LIMIT)
         result.verdict = CHECKER_VERDICTS.get(checked.exit_code, FAIL)
         result.message = first_line(verdict_err)
     return result
@@ -181,10 +189,10 @@ def _tools(run, settings):
     problem = run.problem
     paths = {}
     generated = any(t.kind == "gen" and (t.quick or not settings.quick) for t in problem.tests)
-    for role in ("generator", "validator", "checker", "reference"):
+    for role in ("launcher", "generator", "validator", "checker", "reference"):
         if role == "generator" and not generated:
             continue
-        name = getattr(problem, role)
+        name = LAUNCHER if role == "launcher" else getattr(problem, role)
         paths[role] = find_program(name, settings.bin_dirs)
         if paths[role] is None:
             run.errors.append(f"{role} {name} is not built (looked in {', '.join(settings.bin_dirs)})")

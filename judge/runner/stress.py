@@ -10,9 +10,10 @@ import os
 import random
 import re
 import shlex
+from functools import partial
 
 from expectations import AC, CHECKER_VERDICTS, FAIL, RE, TL
-from judging import find_program
+from judging import LAUNCHER, find_program
 from process import first_line, run_program
 
 PLACEHOLDER = re.compile(r"\{([^{}]*)\}")
@@ -43,34 +44,35 @@ def stress(problem, solver, bin_dirs, work_dir, seed, count, guard_seconds, out)
         out.write(f"{problem.name}: no stress templates in the configuration\n")
         return 2
     paths = {}
-    for role, name in (("generator", problem.generator), ("validator", problem.validator),
+    for role, name in (("launcher", LAUNCHER), ("generator", problem.generator), ("validator", problem.validator),
                        ("checker", problem.checker), ("reference", problem.reference), ("solver", solver)):
         paths[role] = find_program(name, bin_dirs)
         if paths[role] is None:
             out.write(f"{role} {name} is not built (looked in {', '.join(bin_dirs)})\n")
             return 2
+    launch = partial(run_program, paths["launcher"])
     os.makedirs(work_dir, exist_ok=True)
     f = {k: os.path.join(work_dir, k) for k in ("test", "answer", "output", "err", "check")}
     rng = random.Random(seed)
     for iteration in range(1, count + 1):
         args = expand(rng.choice(problem.stress), rng)
-        made = run_program([paths["generator"]] + args, os.devnull, f["test"], f["err"], guard_seconds)
+        made = launch([paths["generator"]] + args, os.devnull, f["test"], f["err"], guard_seconds)
         if not made.ok:
             out.write(f"generator failed on {shlex.join(args)}: {first_line(f['err'])}\n")
             return 2
-        if not run_program([paths["validator"]], f["test"], os.devnull, f["err"], guard_seconds).ok:
+        if not launch([paths["validator"]], f["test"], os.devnull, f["err"], guard_seconds).ok:
             out.write(f"invalid test from {shlex.join(args)}: {first_line(f['err'])}\n")
             return 2
-        if not run_program([paths["reference"]], f["test"], f["answer"], f["err"], guard_seconds).ok:
+        if not launch([paths["reference"]], f["test"], f["answer"], f["err"], guard_seconds).ok:
             out.write(f"the reference fails on {shlex.join(args)}: {first_line(f['err'])}\n")
             return 2
-        done = run_program([paths["solver"]], f["test"], f["output"], f["err"], guard_seconds)
+        done = launch([paths["solver"]], f["test"], f["output"], f["err"], guard_seconds)
         if done.killed:
             verdict, reason = TL, f"still running after {guard_seconds:g}s"
         elif not done.ok:
             verdict, reason = RE, first_line(f["err"]) or f"exit {done.exit_code}, signal {done.signal}"
         else:
-            checked = run_program([paths["checker"], f["test"], f["answer"], f["output"]], os.devnull, os.devnull,
+            checked = launch([paths["checker"], f["test"], f["answer"], f["output"]], os.devnull, os.devnull,
                                   f["check"], guard_seconds)
             verdict, reason = CHECKER_VERDICTS.get(checked.exit_code, FAIL), first_line(f["check"])
         if verdict != AC:

@@ -16,6 +16,10 @@ import stress                     # noqa: E402
 from expectations import is_met   # noqa: E402
 from process import run_program   # noqa: E402
 
+# The kit's launcher, as built; CTest passes its path.
+LAUNCHER = os.environ.get("KIT_RUN", os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(
+    os.path.abspath(__file__)))), "build", "judge", "bin", "kit_run"))
+
 
 class PlanFiles(unittest.TestCase):
     def test_tests_are_numbered_in_plan_order_with_their_profile(self):
@@ -129,7 +133,7 @@ class ProcessRuns(unittest.TestCase):
         self.dir.cleanup()
 
     def run_shell(self, script, wall=10.0, memory_mb=None):
-        return run_program(["/bin/sh", "-c", script], self.input, self.out, self.err, wall, memory_mb)
+        return run_program(LAUNCHER, ["/bin/sh", "-c", script], self.input, self.out, self.err, wall, memory_mb)
 
     def test_streams_and_exit_status(self):
         done = self.run_shell("cat; echo oops >&2; exit 3")
@@ -143,13 +147,20 @@ class ProcessRuns(unittest.TestCase):
         done = self.run_shell("kill -SEGV $$")
         self.assertEqual((None, 11), (done.exit_code, done.signal))
 
-    def test_guard_stops_a_hung_program(self):
-        done = self.run_shell("while :; do :; done", wall=0.3)
+    def test_guard_stops_a_waiting_program(self):
+        done = self.run_shell("sleep 5", wall=0.3)
         self.assertTrue(done.killed)
-        self.assertGreater(done.cpu, 0.1)
+        self.assertLess(done.wall, 3)
+
+    def test_memory_is_that_of_the_program_alone(self):
+        small = self.run_shell("exit 0")
+        large = self.run_shell(f'exec {sys.executable} -c "x = bytearray(100 * 1024 * 1024); x[::4096] = b\\"1\\" * len(x[::4096])"')
+        self.assertTrue(large.ok)
+        self.assertLess(small.memory_kb, 10 * 1024)
+        self.assertGreater(large.memory_kb, 100 * 1024)
 
     def test_cpu_limit_stops_a_busy_program_early(self):
-        done = run_program(["/bin/sh", "-c", "while :; do :; done"], self.input, self.out, self.err,
+        done = run_program(LAUNCHER, ["/bin/sh", "-c", "while :; do :; done"], self.input, self.out, self.err,
                            wall_limit=30, cpu_limit=0.3)
         self.assertTrue(done.killed)
         self.assertLess(done.wall, 10)
