@@ -1,0 +1,122 @@
+// A compact open-addressing map keyed by residues modulo MOD (keys below
+// 2^31), for the solvers' tables of millions of residues. Lookup and
+// replace-on-store behave as any hash map; only speed and memory differ:
+// 4-byte keys next to their values, linear probing, a table sized to the
+// need (at most 80 % full), since fresh memory is what large inputs pay for.
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace equation {
+
+template <class Value>
+class ResidueMap {
+public:
+    ResidueMap() { rebuild(MIN_CAPACITY); }
+
+    const Value* find(uint32_t key) const {
+        for (size_t i = home(key);; i = next(i)) {
+            const Slot& s = slots_[i];
+            if (s.key == key) return &s.value;
+            if (s.key == EMPTY) return nullptr;
+        }
+    }
+
+    // Stores value under key, replacing what was there.
+    void assign(uint32_t key, Value value) {
+        if ((size_ + 1) * 5 > slots_.size() * 4) rebuild(slots_.size() * 2);
+        for (size_t i = home(key);; i = next(i)) {
+            Slot& s = slots_[i];
+            if (s.key == key) {
+                s.value = value;
+                return;
+            }
+            if (s.key == EMPTY) {
+                s = {key, value};
+                ++size_;
+                return;
+            }
+        }
+    }
+
+    // Stores value under every key. The keys are reordered in place by their
+    // slots first, which turns millions of scattered writes into a sweep
+    // through the table; with one value for all of them the order makes no
+    // difference to the contents.
+    void assign_all(std::span<uint32_t> keys, Value value) {
+        reserve(size_ + keys.size());
+        constexpr int bucket_bits = 12;
+        auto bucket = [&](uint32_t key) { return hash(key) >> (32 - bucket_bits); };
+        std::vector<size_t> next_free(size_t{1} << bucket_bits, 0), end(size_t{1} << bucket_bits);
+        for (uint32_t key : keys) ++end[bucket(key)];
+        size_t start = 0;
+        for (size_t b = 0; b < end.size(); ++b) {
+            next_free[b] = start;
+            start += end[b];
+            end[b] = start;
+        }
+        for (size_t b = 0; b < end.size(); ++b) {
+            while (next_free[b] < end[b]) {
+                uint32_t key = keys[next_free[b]];
+                for (size_t t = bucket(key); t != b; t = bucket(key)) std::swap(key, keys[next_free[t]++]);
+                keys[next_free[b]++] = key;
+            }
+        }
+        for (uint32_t key : keys) assign(key, value);
+    }
+
+    // Makes room for `count` keys in all without growing on the way.
+    void reserve(size_t count) {
+        if (count * 5 > slots_.size() * 4) rebuild(capacity_for(count));
+    }
+
+    // Empties the map and makes room for `count` keys, keeping the storage
+    // when it fits (no fresh pages to fault in), else taking a fresh one.
+    void reset_for(size_t count) {
+        size_t capacity = capacity_for(count);
+        if (capacity <= slots_.size() && slots_.size() <= capacity * 8) {
+            std::fill(slots_.begin(), slots_.end(), Slot{EMPTY, Value{}});
+            size_ = 0;
+        } else {
+            std::vector<Slot>().swap(slots_);
+            rebuild(capacity);
+        }
+    }
+
+    // Hints the cache that `key` is about to be looked up or stored.
+    void prefetch(uint32_t key) const { __builtin_prefetch(&slots_[home(key)]); }
+
+    size_t size() const { return size_; }
+
+private:
+    static constexpr uint32_t EMPTY = UINT32_MAX;
+    static constexpr size_t MIN_CAPACITY = 16;
+    struct Slot {
+        uint32_t key;
+        Value value;
+    };
+
+    static size_t capacity_for(size_t count) { return std::max(MIN_CAPACITY, count * 5 / 4 + 1); }
+    static uint32_t hash(uint32_t key) { return key * 0x9E3779B1u; }
+    // Maps the hash onto 0..capacity-1 by its high bits (any capacity).
+    size_t home(uint32_t key) const { return (uint64_t{hash(key)} * slots_.size()) >> 32; }
+    size_t next(size_t i) const { return i + 1 == slots_.size() ? 0 : i + 1; }
+
+    void rebuild(size_t capacity) {
+        std::vector<Slot> old;
+        old.swap(slots_);
+        slots_.assign(capacity, Slot{EMPTY, Value{}});
+        size_ = 0;
+        for (const Slot& s : old)
+            if (s.key != EMPTY) assign(s.key, s.value);
+    }
+
+    std::vector<Slot> slots_;
+    size_t size_ = 0;
+};
+
+}  // namespace equation

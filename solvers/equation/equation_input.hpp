@@ -1,0 +1,30 @@
+// Reading an equation test line the way the reference solvers do: a number,
+// then an operator token ("+" opens a new block, "=" ends the left side,
+// anything else continues the block), and so on; then the claimed value.
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <stdexcept>
+#include <vector>
+
+#include "equation.hpp"
+
+namespace equation {
+
+struct EquationTest {
+    Blocks blocks;
+    std::vector<std::vector<int32_t>> positions;  // 1-based over the whole left side
+    int64_t value = 0;                            // the claimed value V
+};
+
+// A test line this reader cannot take: it ends early, holds something else
+// where a number belongs, or a number outside 0..MAX_VALUE (the searches
+// rely on residues).
+struct InputError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+EquationTest read_equation(std::istream& in);
+
+}  // namespace equation

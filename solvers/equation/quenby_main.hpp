@@ -1,0 +1,28 @@
+// The entry routine of the reference solvers: unsynchronised, untied
+// streams; read the test line, search, answer. A line that cannot be read
+// ends the program with a message and status 1 instead of an answer.
+#pragma once
+
+#include <iostream>
+
+#include "equation_input.hpp"
+#include "quenby_search.hpp"
+
+namespace equation {
+
+template <class Variant>
+int quenby_main(const char* program) {
+    std::ios::sync_with_stdio(false);
+    std::cin.tie(nullptr);
+    EquationTest test;
+    try {
+        test = read_equation(std::cin);
+    } catch (const InputError& e) {
+        std::cerr << program << ": " << e.what() << '\n';
+        return 1;
+    }
+    QuenbySearch<Variant>(test, std::cout).run();
+    return 0;
+}
+
+}  // namespace equation

@@ -1,0 +1,281 @@
+// The reference repair search shared by quenby_ok and quenby_tl45. Runs, block
+// by block, the single-number repair, the pair across two blocks and the
+// recording of one-digit changes; then, block by block, the pair inside one
+// block. The first repair met is written; else "NO". The two programs differ
+// only in the points of their Variant (see quenby_ok.cpp, quenby_tl45.cpp).
+// Cost: linear in the numbers times at most 80 one-digit changes each, with
+// hash lookups in compact residue tables.
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <ostream>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "answer.hpp"
+#include "equation.hpp"
+#include "equation_input.hpp"
+#include "modular.hpp"
+#include "one_digit_changes.hpp"
+#include "residue_map.hpp"
+
+namespace equation {
+
+// x and y have the same digit count and differ in at most two digits.
+inline bool check(int64_t x, int64_t y) {
+    if (x > y) std::swap(x, y);
+    for (int i = 1; i <= 9; ++i)
+        if (x < p10[i] && p10[i] <= y) return false;
+    int differing = 0;
+    for (int i = 0; i <= 9; ++i)
+        if (x / p10[i] % 10 != y / p10[i] % 10) ++differing;
+    return differing <= 2;
+}
+
+// copies[j] = how many of a[0..j] equal a[j] (1 for the first copy).
+inline std::vector<int32_t> copy_numbers(const Block& a) {
+    std::vector<std::pair<int64_t, int32_t>> sorted(a.size());
+    for (size_t j = 0; j < a.size(); ++j) sorted[j] = {a[j], static_cast<int32_t>(j)};
+    std::sort(sorted.begin(), sorted.end());
+    std::vector<int32_t> copies(a.size());
+    for (size_t s = 0; s < sorted.size(); ++s)
+        copies[sorted[s].second] = s > 0 && sorted[s - 1].first == sorted[s].first ? copies[sorted[s - 1].second] + 1 : 1;
+    return copies;
+}
+
+// Prefix and suffix products of a block: complement(j) is the product of all
+// numbers but number j.
+struct BlockProducts {
+    std::vector<int64_t> pre, suf;
+
+    explicit BlockProducts(const Block& a) : pre(a.size() + 1, 0), suf(a.size() + 1, 0) {
+        size_t n = a.size();
+        pre[0] = 1;
+        for (size_t j = 0; j < n; ++j) pre[j + 1] = mul_mod(pre[j], a[j]);
+        suf[n] = 1;
+        for (size_t j = n; j-- > 0;) suf[j] = mul_mod(suf[j + 1], a[j]);
+    }
+    int64_t value() const { return pre.back(); }
+    int64_t complement(size_t j) const { return mul_mod(pre[j], suf[j + 1]); }
+};
+
+template <class Variant>
+class QuenbySearch {
+public:
+    QuenbySearch(const EquationTest& test, std::ostream& out) : test_(test), out_(out) {}
+
+    void run() {
+        int64_t sum = eval(test_.blocks);
+        if (sum == test_.value) {
+            write_yes(out_, {});
+            return;
+        }
+        deficit_ = test_.value - sum;
+        if (deficit_ < 0) deficit_ += MOD;
+
+        size_t blocks = test_.blocks.size();
+        for (size_t i = 0; i < blocks; ++i) {
+            BlockProducts products(test_.blocks[i]);
+            std::vector<bool> processed = processed_numbers(test_.blocks[i], 2);
+            if (single_number_repair(i, products, processed)) return;
+            bool records = i + 1 < blocks || Variant::record_last_block;
+            if (cross_block_pair_repair(i, products, processed, records)) return;
+            if (records) record_changes(i);
+        }
+        std::vector<uint32_t>().swap(cur_);
+        // The in-block search reuses the table's storage for its own map.
+        ratio_map_ = std::move(delta_block_);
+
+        for (size_t i = 0; i < blocks; ++i)
+            if (in_block_pair_repair(i)) return;
+        write_no(out_);
+    }
+
+private:
+    // Which numbers a search looks at: with the count rule only the first
+    // `copies_kept` copies of each value (a later copy has the same
+    // complement, so the same result); without it every number.
+    static std::vector<bool> processed_numbers(const Block& a, int32_t copies_kept) {
+        if (!Variant::count_rule) return std::vector<bool>(a.size(), true);
+        std::vector<int32_t> copies = copy_numbers(a);
+        std::vector<bool> processed(a.size());
+        for (size_t j = 0; j < a.size(); ++j) processed[j] = copies[j] <= copies_kept;
+        return processed;
+    }
+
+    int64_t position(size_t block, size_t j) const { return test_.positions[block][j]; }
+
+    bool answer(std::initializer_list<Change> changes) {
+        write_yes(out_, std::span<const Change>(changes.begin(), changes.size()));
+        return true;
+    }
+
+    // One number of block i changed in one or two digits.
+    bool single_number_repair(size_t i, const BlockProducts& products, const std::vector<bool>& processed) {
+        const Block& a = test_.blocks[i];
+        int64_t target = (products.value() + deficit_) % MOD;
+        std::vector<int64_t> complements(a.size()), inverses(a.size());
+        for (size_t j = 0; j < a.size(); ++j) complements[j] = processed[j] ? products.complement(j) : 0;
+        batch_inverse(complements, inverses);
+        for (size_t j = 0; j < a.size(); ++j) {
+            if (!processed[j] || complements[j] == 0) continue;
+            int64_t x = mul_mod(target, inverses[j]);
+            if (check(a[j], x)) return answer({{position(i, j), x}});
+        }
+        return false;
+    }
+
+    // One digit in block i and one in an earlier block. The value changes of
+    // block i's one-digit changes are kept in cur_ for recording.
+    bool cross_block_pair_repair(size_t i, const BlockProducts& products, const std::vector<bool>& processed,
+                                 bool keep_changes) {
+        const Block& a = test_.blocks[i];
+        int64_t neg_value = (MOD - products.value()) % MOD;
+        cur_.clear();
+        if (keep_changes) cur_.reserve(a.size() * MAX_ONE_DIGIT_CHANGES);
+        std::array<int64_t, MAX_ONE_DIGIT_CHANGES> cands, value_changes, needed;
+        bool earlier_changes = delta_block_.size() > 0;
+        for (size_t j = 0; j < a.size(); ++j) {
+            if (!processed[j]) continue;
+            int64_t complement = products.complement(j);
+            int count = one_digit_changes(a[j], cands.data());
+            for (int c = 0; c < count; ++c) {
+                value_changes[c] = (complement * cands[c] + neg_value) % MOD;
+                needed[c] = deficit_ - value_changes[c];
+                if (needed[c] < 0) needed[c] += MOD;
+                if (earlier_changes) delta_block_.prefetch(static_cast<uint32_t>(needed[c]));
+            }
+            for (int c = 0; c < count; ++c) {
+                if (earlier_changes) {
+                    if (const int32_t* b = delta_block_.find(static_cast<uint32_t>(needed[c]))) {
+                        auto [p, v] = get(test_.blocks[*b], needed[c]);
+                        return answer({{position(*b, p), v}, {position(i, j), cands[c]}});
+                    }
+                }
+                if (keep_changes) cur_.push_back(static_cast<uint32_t>(value_changes[c]));
+            }
+        }
+        return false;
+    }
+
+    // The latest block wins: its entries overwrite those of earlier blocks.
+    void record_changes(size_t i) { delta_block_.assign_all(cur_, static_cast<int32_t>(i)); }
+
+    // A one-digit change of the block that changes its value by delta.
+    std::pair<int64_t, int64_t> get(typename Variant::BlockArgument a, int64_t delta) {
+        BlockProducts products(a);
+        int64_t target = (products.value() + delta) % MOD;
+        std::array<int64_t, MAX_ONE_DIGIT_CHANGES> cands;
+        for (size_t p = 0; p < a.size(); ++p) {
+            int64_t m = products.complement(p);
+            int count = one_digit_changes(a[p], cands.data());
+            for (int c = 0; c < count; ++c)
+                if (mul_mod(m, cands[c]) == target) return {static_cast<int64_t>(p), cands[c]};
+        }
+        Variant::no_change_matches();
+        return {0, 0};
+    }
+
+    // Two different numbers of block i, one digit each.
+    bool in_block_pair_repair(size_t i) {
+        const Block& a = test_.blocks[i];
+        std::vector<size_t> zeros;
+        int64_t nonzero_product = 1;
+        for (size_t j = 0; j < a.size(); ++j) {
+            if (a[j] == 0) zeros.push_back(j);
+            else nonzero_product = mul_mod(nonzero_product, a[j]);
+        }
+        if (zeros.size() >= 3) return false;  // a zero always stays
+        if (zeros.size() == 2) return two_zeros_repair(i, zeros[0], zeros[1], nonzero_product);
+        if (zeros.size() == 1) return one_zero_repair(i, zeros[0], nonzero_product);
+        if (a.size() == 1 && !Variant::pair_search_in_single_number_block) return false;
+        return no_zero_repair(i, nonzero_product);
+    }
+
+    // Both zeros become digits; the smaller digit goes to the first zero.
+    bool two_zeros_repair(size_t i, size_t z0, size_t z1, int64_t nonzero_product) {
+        for (int64_t x = 1; x <= 9; ++x)
+            for (int64_t y = x; y <= 9; ++y)
+                if (nonzero_product * x * y % MOD == deficit_)
+                    return answer({{position(i, z0), x}, {position(i, z1), y}});
+        return false;
+    }
+
+    // The zero becomes a digit z and one other number changes one digit.
+    bool one_zero_repair(size_t i, size_t z0, int64_t nonzero_product) {
+        const Block& a = test_.blocks[i];
+        std::vector<bool> processed = processed_numbers(a, 1);
+        // z * c == deficit has at most one digit z as solution: c == deficit / z.
+        std::array<int64_t, 10> needed_by_digit{};
+        for (int64_t z = 1; z <= 9; ++z) needed_by_digit[z] = mul_mod(deficit_, inverse(z));
+        std::vector<int64_t> numbers(a.size()), inverses(a.size());
+        for (size_t j = 0; j < a.size(); ++j) numbers[j] = processed[j] ? a[j] : 0;
+        batch_inverse(numbers, inverses);
+        std::array<int64_t, MAX_ONE_DIGIT_CHANGES> cands;
+        for (size_t j = 0; j < a.size(); ++j) {
+            if (!processed[j] || a[j] == 0) continue;
+            int64_t others = mul_mod(nonzero_product, inverses[j]);
+            int count = one_digit_changes(a[j], cands.data());
+            for (int c = 0; c < count; ++c) {
+                int64_t factor = mul_mod(cands[c], others);
+                for (int64_t z = 1; z <= 9; ++z)
+                    if (needed_by_digit[z] == factor) return answer({{position(i, z0), z}, {position(i, j), cands[c]}});
+            }
+        }
+        return false;
+    }
+
+    // Matching factors: a change of number j multiplies the block by r1; the
+    // partner must supply ratio / r1. ratio_map holds, per factor, the latest
+    // earlier number that supplies it; a number's own factors enter only
+    // after all its changes were looked up, so the pair is of two numbers.
+    bool no_zero_repair(size_t i, int64_t block_value) {
+        const Block& a = test_.blocks[i];
+        std::vector<bool> processed = processed_numbers(a, 2);
+        int64_t ratio = mul_mod(block_value + deficit_, inverse(block_value));
+        // The stored value is only the number's index: the new value is
+        // factor * a[p], since the factor is new value / a[p].
+        size_t processed_count = std::count(processed.begin(), processed.end(), true);
+        ratio_map_.reset_for(processed_count * MAX_ONE_DIGIT_CHANGES);
+        ResidueMap<int32_t>& ratio_map = ratio_map_;
+        std::array<int64_t, MAX_ONE_DIGIT_CHANGES + 1> values, inverses;
+        std::array<int64_t, MAX_ONE_DIGIT_CHANGES> cands, keys, factors;
+        for (size_t j = 0; j < a.size(); ++j) {
+            if (!processed[j]) continue;
+            int count = 0;
+            int all = one_digit_changes(a[j], cands.data());
+            for (int c = 0; c < all; ++c)
+                if (cands[c] != 0) cands[count++] = cands[c];
+            values[0] = a[j];
+            std::copy(cands.begin(), cands.begin() + count, values.begin() + 1);
+            batch_inverse(std::span(values.data(), count + 1), std::span(inverses.data(), count + 1));
+            int64_t inverse_a = inverses[0];
+            for (int c = 0; c < count; ++c) {
+                keys[c] = mul_mod(mul_mod(ratio, inverses[c + 1]), a[j]);
+                factors[c] = mul_mod(cands[c], inverse_a);
+                ratio_map.prefetch(static_cast<uint32_t>(keys[c]));
+            }
+            for (int c = 0; c < count; ++c) {
+                if (const int32_t* p = ratio_map.find(static_cast<uint32_t>(keys[c]))) {
+                    int64_t v = mul_mod(keys[c], a[*p]);
+                    return answer({{position(i, *p), v}, {position(i, j), cands[c]}});
+                }
+            }
+            for (int c = 0; c < count; ++c) ratio_map.prefetch(static_cast<uint32_t>(factors[c]));
+            for (int c = 0; c < count; ++c) ratio_map.assign(static_cast<uint32_t>(factors[c]), static_cast<int32_t>(j));
+        }
+        return false;
+    }
+
+    const EquationTest& test_;
+    std::ostream& out_;
+    int64_t deficit_ = 0;
+    ResidueMap<int32_t> delta_block_;  // value change -> latest block that makes it
+    std::vector<uint32_t> cur_;        // value changes of the current block
+    ResidueMap<int32_t> ratio_map_;    // factor -> latest number of the block that supplies it
+};
+
+}  // namespace equation

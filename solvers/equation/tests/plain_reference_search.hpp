@@ -1,0 +1,15 @@
+// The reference search written plainly, for tests: ordered and standard
+// hash maps, one 30-step inverse per value, no batching and no reordering.
+// The solver's engineered tables must give exactly its answers.
+#pragma once
+
+#include <string>
+
+#include "equation.hpp"
+
+namespace equation::testing {
+
+// The full answer text of the reference solver for the equation.
+std::string plain_reference_answer(const Blocks& blocks, int64_t value);
+
+}  // namespace equation::testing

@@ -1,0 +1,59 @@
+// The reference solver's compact tables, batched inverses and reordered
+// recording give exactly the answers of the plainly written search, on
+// equations large enough to fill its tables with thousands of residues.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "equation.hpp"
+#include "plain_reference_search.hpp"
+#include "run_program.hpp"
+
+using namespace equation;
+using namespace equation::testing;
+
+namespace {
+
+// Block shapes that reach every search: many blocks, one big block, blocks
+// of equal values, blocks with one or two zeros, small and large values.
+Blocks random_shape(std::mt19937_64& rng) {
+    Blocks blocks;
+    int count = 1 + static_cast<int>(rng() % 6);
+    for (int i = 0; i < count; ++i) {
+        blocks.emplace_back();
+        int size = 1 + static_cast<int>(rng() % (rng() % 3 == 0 ? 300 : 6));
+        int kind = static_cast<int>(rng() % 5);
+        for (int j = 0; j < size; ++j) {
+            int64_t x;
+            switch (kind) {
+                case 0: x = static_cast<int64_t>(rng() % MOD); break;
+                case 1: x = static_cast<int64_t>(rng() % 100); break;
+                case 2: x = 7 + static_cast<int64_t>(rng() % 3); break;
+                case 3: x = rng() % 40 == 0 ? 0 : static_cast<int64_t>(rng() % 100000); break;
+                default: x = static_cast<int64_t>(rng() % 20); break;
+            }
+            blocks.back().push_back(x);
+        }
+    }
+    return blocks;
+}
+
+}  // namespace
+
+TEST(QuenbyPlainAgreement, SameAnswersAsThePlainSearch) {
+    std::mt19937_64 rng(99);
+    for (int round = 0; round < 150; ++round) {
+        Blocks blocks = random_shape(rng);
+        int64_t value = rng() % 2 == 0 ? static_cast<int64_t>(rng() % MOD) : eval(blocks);
+        if (rng() % 3 == 0) {  // damage one digit so that repairs exist
+            auto& block = blocks[rng() % blocks.size()];
+            auto& x = block[rng() % block.size()];
+            x = set_digit(x, 1, (x % 10 + 1) % 10);
+        }
+        std::ostringstream line;
+        print_test(blocks, value, line);
+        std::string expected = plain_reference_answer(blocks, value);
+        ProgramResult r = run_program(program_path("quenby_ok"), {}, line.str());
+        ASSERT_EQ(expected, r.out) << line.str().substr(0, 300);
+    }
+}
