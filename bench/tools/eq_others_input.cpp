@@ -4,6 +4,9 @@
 //     one block of 99,950 numbers below 1000000007 among five blocks of
 //     1-9 numbers; that many digits of the big block damaged, V of the
 //     undamaged left side
+//   eq_others_input even <blocks> <seed>
+//     100,000 numbers below 1000000007 in that many equal blocks; one digit
+//     damaged in each of two random numbers
 //   eq_others_input tail <numbers> <seed>
 //     digits 1-9 in blocks of about sqrt(numbers); the last number damaged,
 //     so a depth-first repair search meets its repair only at the very end
@@ -69,8 +72,8 @@ Blocks big(std::mt19937_64& rng) {
 
 int main(int argc, char** argv) {
     std::string mode = argc > 1 ? argv[1] : "";
-    if (argc != 4 || (mode != "big" && mode != "tail")) {
-        std::cerr << "usage: eq_others_input big <1|2> <seed> | tail <numbers> <seed>\n";
+    if (argc != 4 || (mode != "big" && mode != "even" && mode != "tail")) {
+        std::cerr << "usage: eq_others_input big <1|2> <seed> | even <blocks> <seed> | tail <numbers> <seed>\n";
         return 2;
     }
     long parameter = std::atol(argv[2]);
@@ -78,6 +81,11 @@ int main(int argc, char** argv) {
     Blocks blocks;
     if (mode == "big") {
         blocks = big(rng);
+    } else if (mode == "even") {
+        long size = 100000 / std::max(1L, parameter);
+        blocks.assign(static_cast<size_t>(std::max(1L, parameter)), {});
+        for (auto& block : blocks)
+            for (long j = 0; j < size; ++j) block.push_back(static_cast<int64_t>(rng() % MOD));
     } else {
         size_t width = static_cast<size_t>(std::max(1.0, std::sqrt(static_cast<double>(parameter))));
         for (long k = 0; k < parameter; ++k) {
@@ -94,6 +102,12 @@ int main(int argc, char** argv) {
         if (parameter == 2) {
             size_t second = (first + 1 + rng() % (block.size() - 1)) % block.size();
             block[second] = damage(block[second], rng);
+        }
+    } else if (mode == "even") {
+        for (int k = 0; k < 2; ++k) {
+            auto& block = blocks[rng() % blocks.size()];
+            size_t j = rng() % block.size();
+            block[j] = damage(block[j], rng);
         }
     } else {
         blocks.back().back() = damage(blocks.back().back(), rng);
