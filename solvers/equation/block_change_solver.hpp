@@ -82,15 +82,7 @@ private:
         return blocks;
     }
 
-    int64_t eval() const {
-        int64_t result = 0;
-        for (const auto& block : blocks_) {
-            int64_t prod = 1;
-            for (Number v : block) prod = prod * v % MOD;
-            result = (result + prod) % MOD;
-        }
-        return result;
-    }
+    int64_t eval() const { return equation::eval(widen(blocks_)); }
 
     void init() {
         size_t count = blocks_.size();
