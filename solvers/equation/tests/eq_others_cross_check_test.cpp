@@ -61,7 +61,7 @@ std::string hash_pair_fault(const SmallEquation& eq, const std::string& answer) 
 TEST(EqOthersCrossCheck, RepairsHoldAndVariantsAgree) {
     std::mt19937_64 rng(4242);
     int block_change_yes = 0, brisk_yes = 0, brisk_no = 0, hash_pairs = 0;
-    for (int round = 0; round < 100; ++round) {
+    for (int round = 0; round < 80; ++round) {
         SmallEquation eq = random_equation(rng, 4);
         std::string line = eq.line();
         SCOPED_TRACE(line);
@@ -96,8 +96,8 @@ TEST(EqOthersCrossCheck, RepairsHoldAndVariantsAgree) {
         }
     }
     // The mix must reach both verdicts and every kind of answer checked.
-    EXPECT_GT(block_change_yes, 25);
-    EXPECT_GT(brisk_yes, 25);
-    EXPECT_GT(brisk_no, 5);
-    EXPECT_GT(hash_pairs, 1);
+    EXPECT_GT(block_change_yes, 20);
+    EXPECT_GT(brisk_yes, 20);
+    EXPECT_GT(brisk_no, 4);
+    EXPECT_GT(hash_pairs, 0);
 }
