@@ -43,30 +43,20 @@ public:
         }
     }
 
-    // Stores value under every key. The keys are reordered in place by their
-    // slots first, which turns millions of scattered writes into a sweep
-    // through the table; with one value for all of them the order makes no
-    // difference to the contents.
-    void assign_all(std::span<uint32_t> keys, Value value) {
+    // Stores value under every key. The keys are grouped by the region of
+    // the table they land in first, which turns millions of scattered
+    // writes into a sweep through the table; with one value for all of
+    // them the order makes no difference to the contents.
+    void assign_all(std::span<const uint32_t> keys, Value value) {
         reserve(size_ + keys.size());
-        constexpr int bucket_bits = 12;
-        auto bucket = [&](uint32_t key) { return hash(key) >> (32 - bucket_bits); };
-        std::vector<size_t> next_free(size_t{1} << bucket_bits, 0), end(size_t{1} << bucket_bits);
-        for (uint32_t key : keys) ++end[bucket(key)];
-        size_t start = 0;
-        for (size_t b = 0; b < end.size(); ++b) {
-            next_free[b] = start;
-            start += end[b];
-            end[b] = start;
-        }
-        for (size_t b = 0; b < end.size(); ++b) {
-            while (next_free[b] < end[b]) {
-                uint32_t key = keys[next_free[b]];
-                for (size_t t = bucket(key); t != b; t = bucket(key)) std::swap(key, keys[next_free[t]++]);
-                keys[next_free[b]++] = key;
-            }
-        }
-        for (uint32_t key : keys) assign(key, value);
+        constexpr int region_bits = 12;
+        auto region = [](uint32_t key) { return hash(key) >> (32 - region_bits); };
+        std::vector<size_t> next_free((size_t{1} << region_bits) + 1, 0);
+        for (uint32_t key : keys) ++next_free[region(key) + 1];
+        for (size_t r = 1; r < next_free.size(); ++r) next_free[r] += next_free[r - 1];
+        std::vector<uint32_t> grouped(keys.size());
+        for (uint32_t key : keys) grouped[next_free[region(key)]++] = key;
+        for (uint32_t key : grouped) assign(key, value);
     }
 
     // Makes room for `count` keys in all without growing on the way.

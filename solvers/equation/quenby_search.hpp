@@ -20,6 +20,7 @@
 #include "equation_input.hpp"
 #include "modular.hpp"
 #include "one_digit_changes.hpp"
+#include "recorded_changes.hpp"
 #include "residue_map.hpp"
 
 namespace equation {
@@ -85,9 +86,7 @@ public:
             if (cross_block_pair_repair(i, products, processed, records)) return;
             if (records) record_changes(i);
         }
-        std::vector<uint32_t>().swap(cur_);
-        // The in-block search reuses the table's storage for its own map.
-        ratio_map_ = std::move(delta_block_);
+        recorded_ = RecordedChanges();
 
         for (size_t i = 0; i < blocks; ++i)
             if (in_block_pair_repair(i)) return;
@@ -134,35 +133,50 @@ private:
                                  bool keep_changes) {
         const Block& a = test_.blocks[i];
         int64_t neg_value = (MOD - products.value()) % MOD;
+        bool look_up = !recorded_.empty();
         cur_.clear();
-        if (keep_changes) cur_.reserve(a.size() * MAX_ONE_DIGIT_CHANGES);
-        std::array<int64_t, MAX_ONE_DIGIT_CHANGES> cands, value_changes, needed;
-        bool earlier_changes = delta_block_.size() > 0;
+        needed_.clear();
+        size_t processed_count = std::count(processed.begin(), processed.end(), true);
+        if (keep_changes) cur_.reserve(processed_count * MAX_ONE_DIGIT_CHANGES);
+        if (look_up) needed_.reserve(processed_count * MAX_ONE_DIGIT_CHANGES);
+        std::array<int64_t, MAX_ONE_DIGIT_CHANGES> cands;
         for (size_t j = 0; j < a.size(); ++j) {
             if (!processed[j]) continue;
             int64_t complement = products.complement(j);
             int count = one_digit_changes(a[j], cands.data());
             for (int c = 0; c < count; ++c) {
-                value_changes[c] = (complement * cands[c] + neg_value) % MOD;
-                needed[c] = deficit_ - value_changes[c];
-                if (needed[c] < 0) needed[c] += MOD;
-                if (earlier_changes) delta_block_.prefetch(static_cast<uint32_t>(needed[c]));
-            }
-            for (int c = 0; c < count; ++c) {
-                if (earlier_changes) {
-                    if (const int32_t* b = delta_block_.find(static_cast<uint32_t>(needed[c]))) {
-                        auto [p, v] = get(test_.blocks[*b], needed[c]);
-                        return answer({{position(*b, p), v}, {position(i, j), cands[c]}});
-                    }
+                int64_t value_change = (complement * cands[c] + neg_value) % MOD;
+                if (keep_changes) cur_.push_back(static_cast<uint32_t>(value_change));
+                if (look_up) {
+                    int64_t still_needed = deficit_ - value_change;
+                    if (still_needed < 0) still_needed += MOD;
+                    needed_.push_back(static_cast<uint32_t>(still_needed));
                 }
-                if (keep_changes) cur_.push_back(static_cast<uint32_t>(value_changes[c]));
             }
         }
-        return false;
+        if (!look_up) return false;
+        auto hit = recorded_.first_recorded(needed_);
+        if (!hit) return false;
+        auto [j, cand] = candidate_at(a, processed, hit->index);
+        auto [p, v] = get(test_.blocks[hit->block], needed_[hit->index]);
+        return answer({{position(hit->block, p), v}, {position(i, j), cand}});
+    }
+
+    // The number and the value of the index-th one-digit change of the
+    // processed numbers of a block, counted in search order.
+    static std::pair<size_t, int64_t> candidate_at(const Block& a, const std::vector<bool>& processed, size_t index) {
+        std::array<int64_t, MAX_ONE_DIGIT_CHANGES> cands;
+        for (size_t j = 0; j < a.size(); ++j) {
+            if (!processed[j]) continue;
+            size_t count = one_digit_changes(a[j], cands.data());
+            if (index < count) return {j, cands[index]};
+            index -= count;
+        }
+        return {a.size(), 0};  // not reached: the index came from the same walk
     }
 
     // The latest block wins: its entries overwrite those of earlier blocks.
-    void record_changes(size_t i) { delta_block_.assign_all(cur_, static_cast<int32_t>(i)); }
+    void record_changes(size_t i) { recorded_.record(std::move(cur_), static_cast<int32_t>(i)); }
 
     // A one-digit change of the block that changes its value by delta.
     std::pair<int64_t, int64_t> get(typename Variant::BlockArgument a, int64_t delta) {
@@ -273,8 +287,9 @@ private:
     const EquationTest& test_;
     std::ostream& out_;
     int64_t deficit_ = 0;
-    ResidueMap<int32_t> delta_block_;  // value change -> latest block that makes it
+    RecordedChanges recorded_;         // value change -> latest block that makes it
     std::vector<uint32_t> cur_;        // value changes of the current block
+    std::vector<uint32_t> needed_;     // per change of the current block, what an earlier block must add
     ResidueMap<int32_t> ratio_map_;    // factor -> latest number of the block that supplies it
 };
 

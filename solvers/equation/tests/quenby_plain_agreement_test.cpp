@@ -14,14 +14,17 @@ using namespace equation::testing;
 
 namespace {
 
-// Block shapes that reach every search: many blocks, one big block, blocks
-// of equal values, blocks with one or two zeros, small and large values.
+// Block shapes that reach every search: a few blocks or dozens of them
+// (enough recorded changes and lookups for the recorded changes to move
+// from streamed arrays into one table), one big block, blocks of equal
+// values, blocks with one or two zeros, small and large values.
 Blocks random_shape(std::mt19937_64& rng) {
     Blocks blocks;
-    int count = 1 + static_cast<int>(rng() % 6);
+    bool many = rng() % 4 == 0;
+    int count = many ? 20 + static_cast<int>(rng() % 30) : 1 + static_cast<int>(rng() % 6);
     for (int i = 0; i < count; ++i) {
         blocks.emplace_back();
-        int size = 1 + static_cast<int>(rng() % (rng() % 3 == 0 ? 300 : 6));
+        int size = 1 + static_cast<int>(rng() % (many ? 40 : rng() % 3 == 0 ? 300 : 6));
         int kind = static_cast<int>(rng() % 5);
         for (int j = 0; j < size; ++j) {
             int64_t x;

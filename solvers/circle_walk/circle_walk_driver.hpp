@@ -1,0 +1,113 @@
+// The circle walk: every turn i makes a_i steps from the walk pointer and
+// collects the values it steps on. Whole laps are taken in bulk from the
+// tree's root, the rest of the lap and the partial lap by range operations,
+// so a run costs O(n log n) tree operations plus the end searches.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <iostream>
+
+#include "walk_input.hpp"
+#include "walk_segment_tree.hpp"
+
+// The largest count the tree's sentinel leaves are sized for (see INF).
+constexpr int32_t MAX_WALK_COUNT = 1000000000;
+// Above this the tree's size and cell indices leave 32 bits.
+constexpr int32_t MAX_WALK_POSITIONS = 1 << 30;
+
+// Positions whose remaining count reached 0 (or never was positive) go out
+// of play; the smallest one first, as the root names it.
+inline void remove_exhausted(walk_tree& t) {
+    while (root(t).min_rest < 1) remove_at(t, root(t).min_pos);
+}
+
+// The end searches: the smallest e in (cur, n] with exactly k positions in
+// play in [cur, e), where [cur, n) holds more than k of them.
+struct kth_descent_end {
+    static int32_t find(walk_tree& t, int32_t cur, int32_t n, int32_t k) {
+        int32_t e = -1;
+        int32_t left = k;
+        find_kth(t, cur, n, left, e);
+        return e;
+    }
+};
+
+struct binary_search_end {
+    static int32_t find(walk_tree& t, int32_t cur, int32_t n, int32_t k) {
+        int32_t lo = cur, hi = n;
+        while (lo + 1 != hi) {
+            int32_t mid = (lo + hi) / 2;
+            if (k <= query(t, cur, mid).count) {
+                hi = mid;
+            } else {
+                lo = mid;
+            }
+        }
+        return hi;
+    }
+};
+
+// One turn of a_i = k steps from cur; returns the sum it collects.
+template <class EndSearch>
+int64_t walk_turn(walk_tree& t, int32_t n, int32_t& cur, int32_t k) {
+    int64_t ans = 0;
+    // Whole laps: a lap visits every position in play once and ends where it
+    // began; g never exceeds the smallest remaining count.
+    if (k != 0) {
+        while (true) {
+            remove_exhausted(t);
+            int32_t c = root(t).count;
+            if (c > k) break;
+            int32_t g = std::min(k / c, root(t).min_rest);
+            ans += static_cast<int64_t>(g) * root(t).sum;
+            decrement_all(t, g);
+            k -= g * c;
+            if (k == 0) break;
+        }
+    }
+    remove_exhausted(t);
+    // The rest of the current lap, when the steps reach that far.
+    node q = query(t, cur, n);
+    if (q.count <= k) {
+        decrement(t, cur, n);
+        k -= q.count;
+        ans += q.sum;
+        cur = 0;
+    }
+    if (k >= 1) {
+        remove_exhausted(t);
+        int32_t e = EndSearch::find(t, cur, n, k);
+        if (cur > 0 || e < t.size) {
+            ans += query(t, cur, e).sum;
+            decrement(t, cur, e);
+        } else {
+            ans += root(t).sum;
+            decrement_all(t, 1);
+        }
+        cur = e % n;
+    }
+    return ans;
+}
+
+// Reads the test, walks every turn and writes one answer per turn, each
+// followed by a space, then a line feed. Input outside what the tree can
+// hold stops with a message and status 1 before anything is written.
+template <class EndSearch>
+int run_circle_walk(const char* program) {
+    std::ios::sync_with_stdio(false);
+    std::cin.tie(nullptr);
+    int32_t n = read_walk_count(std::cin, program);
+    if (n < 0) stop_on_input(program, "the number of positions n must not be negative");
+    if (n > MAX_WALK_POSITIONS) stop_on_input(program, "the number of positions n is above 1073741824");
+    walk_pairs<int32_t> p = read_walk_pairs<int32_t>(std::cin, n, program);
+    if (std::any_of(p.a.begin(), p.a.end(), [](int32_t a) { return a > MAX_WALK_COUNT; })) {
+        stop_on_input(program, "a count is above 1000000000");
+    }
+    walk_tree t;
+    build(t, p.a, p.b);
+    int32_t cur = 0;
+    for (int32_t i = 0; i < n; ++i) std::cout << walk_turn<EndSearch>(t, n, cur, p.a[i]) << ' ';
+    std::cout << '\n';
+    return 0;
+}

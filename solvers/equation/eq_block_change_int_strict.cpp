@@ -1,0 +1,12 @@
+// eq_block_change_int_strict: the block-change solver with the NarrowStrict settings of block_change_variants.hpp.
+// Linear in the number of digit candidates of the equation.
+#include <iostream>
+
+#include "block_change_solver.hpp"
+#include "solver_guard.hpp"
+
+int main() {
+    std::ios::sync_with_stdio(false);
+    std::cin.tie(nullptr);
+    return eqsolve::run_guarded("eq_block_change_int_strict", [] { block_change::run<block_change::NarrowStrict>(std::cin, std::cout); });
+}

@@ -1,0 +1,74 @@
+// gap_window against a plain quadratic search on random points with
+// non-negative weights, repeated positions, and values near 10^18.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <random>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "run_program.hpp"
+
+namespace {
+
+// For every start, extend the run until its weight reaches K; the largest
+// gap met on the way is that start's value. 10^18 when no run reaches K.
+std::string quadratic_answer(int64_t k_weight, std::vector<std::pair<int64_t, int64_t>> points) {
+    for (auto [position, weight] : points) {
+        if (weight >= k_weight) return "0";
+    }
+    std::sort(points.begin(), points.end());
+    int64_t best = 1000000000000000000;
+    for (size_t i = 0; i < points.size(); ++i) {
+        int64_t weight = points[i].second, widest = 0;
+        for (size_t j = i + 1; j < points.size(); ++j) {
+            widest = std::max(widest, points[j].first - points[j - 1].first);
+            weight += points[j].second;
+            if (weight >= k_weight) {
+                best = std::min(best, widest);
+                break;
+            }
+        }
+    }
+    return std::to_string(best);
+}
+
+struct point_shape {
+    int max_n;
+    int64_t position_span, max_weight, max_k;
+    int rounds;
+};
+
+class GapWindowCrossCheck : public testing::TestWithParam<point_shape> {};
+
+TEST_P(GapWindowCrossCheck, MatchesTheQuadraticSearch) {
+    const point_shape shape = GetParam();
+    std::mt19937_64 rng(shape.max_n * 7919 + shape.position_span);
+    auto uniform = [&](int64_t lo, int64_t hi) { return std::uniform_int_distribution<int64_t>(lo, hi)(rng); };
+    for (int round = 0; round < shape.rounds; ++round) {
+        int n = static_cast<int>(uniform(0, shape.max_n));
+        int64_t k_weight = uniform(-1, shape.max_k);
+        std::vector<std::pair<int64_t, int64_t>> points(n);
+        for (auto& p : points) p.first = uniform(-shape.position_span, shape.position_span);
+        for (auto& p : points) p.second = uniform(0, shape.max_weight);
+        std::ostringstream in;
+        in << n << " " << k_weight << "\n";
+        for (auto& p : points) in << p.first << " ";
+        in << "\n";
+        for (auto& p : points) in << p.second << " ";
+        ProgramResult r = run_program(program_path("gap_window"), {}, in.str());
+        ASSERT_TRUE(r.exited() && r.status == 0) << "failed on\n" << in.str() << r.err;
+        ASSERT_EQ(quadratic_answer(k_weight, points), r.out) << "on\n" << in.str();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Points, GapWindowCrossCheck,
+                         testing::Values(point_shape{10, 8, 5, 40, 80},  // repeated positions
+                                         point_shape{12, 4000000000000000000, 100000000000000000,
+                                                     1000000000000000000, 30},  // values near 10^18
+                                         point_shape{300, 1000, 1000, 40000, 8}));
+
+}  // namespace
