@@ -1,5 +1,12 @@
 """Verdicts of single runs and what an expected verdict demands of a
-solver's verdicts over all tests of a run."""
+solver's verdicts over all tests of a run.
+
+An expectation is "accepted", one failure kind ("wrong-answer",
+"time-limit", "rejected"), or several failure kinds joined by "+"
+("wrong-answer+time-limit"): every named kind must show on some test and
+every other test must be accepted. A kind marked "?" may show but need not
+("wrong-answer+time-limit?"), for a solver that is near the limit on some
+test."""
 
 AC, WA, PE, TL, ML, RE, FAIL = "AC", "WA", "PE", "TL", "ML", "RE", "FAIL"
 VERDICTS = [AC, WA, PE, TL, ML, RE, FAIL]
@@ -7,32 +14,50 @@ VERDICTS = [AC, WA, PE, TL, ML, RE, FAIL]
 # The checker's exit status to a verdict (3, or anything else: checker failure).
 CHECKER_VERDICTS = {0: AC, 1: WA, 2: PE}
 
-# expectation -> (text for the table, the verdicts that catch the solver,
-# the verdicts it may get on other tests)
-EXPECTATIONS = {
-    "accepted": ("accepted on all tests", set(), {AC}),
-    "wrong-answer": ("wrong answer on some test", {WA, PE}, {AC, WA, PE}),
-    "time-limit": ("time limit on some test", {TL}, {AC, TL}),
-    "rejected": ("rejected on some test", {WA, PE, TL, ML, RE}, {AC, WA, PE, TL, ML, RE}),
+# failure kind -> (words for the table, the verdicts that show it)
+FAILURES = {
+    "wrong-answer": ("wrong answer", {WA, PE}),
+    "time-limit": ("time limit", {TL}),
+    "rejected": ("rejected", {WA, PE, TL, ML, RE}),
 }
 
 
+def parts(kind):
+    """[(failure kind, required)] of an expectation."""
+    if kind == "accepted":
+        return []
+    return [(p.rstrip("?"), not p.endswith("?")) for p in kind.split("+")]
+
+
+def is_valid(kind):
+    if kind == "accepted":
+        return True
+    names = [n for n, _ in parts(kind)]
+    return (all(n in FAILURES for n in names) and len(set(names)) == len(names)
+            and any(required for _, required in parts(kind)))
+
+
 def describe(kind):
-    return EXPECTATIONS[kind][0]
+    if kind == "accepted":
+        return "accepted on all tests"
+    words = [FAILURES[n][0] + ("" if required else " (may)") for n, required in parts(kind)]
+    return " and ".join(words) + (" on some test" if len(words) == 1 else " on some tests")
 
 
 def catches(kind, verdict):
-    """Whether a test with this verdict shows the solver's expected failure."""
-    return verdict in EXPECTATIONS[kind][1]
+    """Whether a test with this verdict shows one of the solver's expected failures."""
+    return any(verdict in FAILURES[n][1] for n, _ in parts(kind))
 
 
 def is_met(kind, verdicts, time_limits=True):
     """verdicts: the solver's verdict on every test. Without time limits
-    (the quick profile) nothing can time out, so a solver expected to time
-    out must merely pass every test."""
-    _, catching, allowed = EXPECTATIONS[kind]
-    if not verdicts or any(v not in allowed for v in verdicts):
+    (the quick profile) nothing can time out, so an expected time limit
+    needs no test to show it."""
+    if not verdicts or any(v != AC and not catches(kind, v) for v in verdicts):
         return False
-    if kind == "time-limit" and not time_limits:
-        return True
-    return not catching or any(v in catching for v in verdicts)
+    for name, required in parts(kind):
+        if not required or (name == "time-limit" and not time_limits):
+            continue
+        if not any(v in FAILURES[name][1] for v in verdicts):
+            return False
+    return True

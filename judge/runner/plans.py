@@ -10,7 +10,7 @@ the quick profile (every test belongs to the full profile).
 
 Expected verdicts (judge/<problem>/expected.txt), one solver per line:
     <solver> <expectation> [# why]
-with an expectation from EXPECTATIONS (see expectations.py).
+with an expectation as expectations.py describes it.
 """
 
 import json
@@ -18,7 +18,7 @@ import os
 import shlex
 from dataclasses import dataclass, field
 
-from expectations import EXPECTATIONS
+from expectations import FAILURES, is_valid
 
 
 class PlanError(Exception):
@@ -105,8 +105,9 @@ def parse_expected(text, where):
         words = body.split()
         if not words:
             continue
-        if len(words) != 2 or words[1] not in EXPECTATIONS:
-            raise PlanError(f"{where}:{number}: expected '<solver> <{'|'.join(EXPECTATIONS)}>'")
+        if len(words) != 2 or not is_valid(words[1]):
+            kinds = "|".join(["accepted"] + list(FAILURES))
+            raise PlanError(f"{where}:{number}: expected '<solver> <{kinds}>', failure kinds joinable with '+'")
         if any(e.solver == words[0] for e in expected):
             raise PlanError(f"{where}:{number}: {words[0]} is listed twice")
         expected.append(Expected(words[0], words[1], note.strip()))

@@ -4,7 +4,7 @@ per-test results as CSV or JSON, the kill matrix and a minimal test set."""
 import csv
 import json
 
-from expectations import AC, VERDICTS, catches, describe, is_met
+from expectations import AC, VERDICTS, catches, describe, is_met, parts
 
 TABLE_VERDICTS = [v for v in VERDICTS if v != "FAIL"]
 
@@ -46,16 +46,16 @@ def format_table(run, settings):
     for error in run.errors:
         lines.append(f"   ERROR {error}")
     header = f"{'solver':<28}" + "".join(f"{v:>4}" for v in TABLE_VERDICTS) + \
-        f"{'max CPU':>9}{'max mem':>9}  {'expected':<26} met"
+        f"{'max CPU':>9}{'max mem':>9}  {'expected':<46} met"
     lines.append(header)
     for solver, counts, cpu, memory_kb, expected, met in table_rows(run, settings):
         if counts is None:
             lines.append(f"{solver:<28}" + "".join(f"{'-':>4}" for _ in TABLE_VERDICTS) +
-                         f"{'-':>9}{'-':>9}  {expected:<26} {met}")
+                         f"{'-':>9}{'-':>9}  {expected:<46} {met}")
             continue
         fail = f"  ({counts['FAIL']} checker failures)" if counts["FAIL"] else ""
         lines.append(f"{solver:<28}" + "".join(f"{counts[v]:>4}" for v in TABLE_VERDICTS) +
-                     f"{cpu:>8.2f}s{memory_kb / 1024:>6.0f} MB  {expected:<26} {met}{fail}")
+                     f"{cpu:>8.2f}s{memory_kb / 1024:>6.0f} MB  {expected:<46} {met}{fail}")
     return "\n".join(lines)
 
 
@@ -112,24 +112,33 @@ def kill_matrix(problem, records):
 
 
 def minimal_tests(problem, records, sizes=None):
-    """A small set of tests (greedy set cover) that still catches every
-    caught solver while every solver expected to pass passes each of them.
-    Ties go to the smaller test (sizes: test -> bytes), then to plan order.
-    Returns (tests, solvers that no usable test catches)."""
+    """A small set of tests (greedy set cover) on which every solver still
+    shows each failure kind its expectation requires, while every solver
+    expected to pass passes each chosen test. Ties go to the smaller test
+    (sizes: test -> bytes), then to plan order. Returns (tests, solvers
+    that no usable test catches)."""
     accepted = {e.solver for e in problem.expected if e.kind == "accepted"}
     mine = [r for r in records if r["problem"] == problem.name]
     unusable = {r["test"] for r in mine if r["solver"] in accepted and r["verdict"] != AC}
-    matrix = {s: set(t) - unusable for s, t in kill_matrix(problem, mine).items()}
-    uncovered = {s for s, t in matrix.items() if t}
-    candidates = sorted({t for tests in matrix.values() for t in tests})
+    # What has to be covered: (solver, failure kind) -> the tests showing it.
+    needs = {}
+    for expected in problem.expected:
+        for kind, required in parts(expected.kind):
+            if required:
+                needs[(expected.solver, kind)] = {
+                    r["test"] for r in mine if r["solver"] == expected.solver and r["test"] not in unusable
+                    and catches(kind, r["verdict"])}
+    uncovered = {need for need, tests in needs.items() if tests}
+    candidates = sorted({t for tests in needs.values() for t in tests})
     chosen = []
     while uncovered:
-        def gain(test):
-            return sum(1 for s in uncovered if test in matrix[s])
-        best = max(candidates, key=lambda t: (gain(t), -(sizes or {}).get(t, 0), -candidates.index(t)))
+        def rank(test):
+            gain = sum(1 for need in uncovered if test in needs[need])
+            return gain, -(sizes or {}).get(test, 0), -candidates.index(test)
+        best = max(candidates, key=rank)
         chosen.append(best)
-        uncovered = {s for s in uncovered if best not in matrix[s]}
-    return sorted(chosen), sorted(s for s, t in matrix.items() if not t)
+        uncovered = {need for need in uncovered if best not in needs[need]}
+    return sorted(chosen), sorted({solver for (solver, _), tests in needs.items() if not tests})
 
 
 def format_kill_matrix(problem, records, sizes=None):

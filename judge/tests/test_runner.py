@@ -13,7 +13,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(
 import plans                      # noqa: E402
 import report                     # noqa: E402
 import stress                     # noqa: E402
-from expectations import is_met   # noqa: E402
+from expectations import describe, is_met   # noqa: E402
 from process import run_program   # noqa: E402
 
 # The kit's launcher, as built; CTest passes its path.
@@ -40,7 +40,9 @@ class PlanFiles(unittest.TestCase):
         expected = plans.parse_expected("ref accepted  # the reference\nslow time-limit\n", "exp")
         self.assertEqual([("ref", "accepted", "the reference"), ("slow", "time-limit", "")],
                          [(e.solver, e.kind, e.note) for e in expected])
-        for text in ["ref passes\n", "ref accepted extra\n", "a accepted\na wrong-answer\n"]:
+        self.assertEqual("wrong-answer+time-limit", plans.parse_expected("a wrong-answer+time-limit\n", "e")[0].kind)
+        for text in ["ref passes\n", "ref accepted extra\n", "a accepted\na wrong-answer\n",
+                     "a accepted+time-limit\n", "a time-limit+time-limit\n", "a time-limit?\n"]:
             with self.assertRaises(plans.PlanError):
                 plans.parse_expected(text, "exp")
 
@@ -64,6 +66,18 @@ class Expectations(unittest.TestCase):
         self.assertFalse(is_met("time-limit", ["TL", "WA"]))
         self.assertTrue(is_met("time-limit", ["AC", "AC"], time_limits=False))
         self.assertFalse(is_met("time-limit", ["AC", "WA"], time_limits=False))
+
+    def test_joined_kinds_must_each_show(self):
+        self.assertTrue(is_met("wrong-answer+time-limit", ["AC", "WA", "TL"]))
+        self.assertFalse(is_met("wrong-answer+time-limit", ["AC", "WA"]))
+        self.assertTrue(is_met("wrong-answer+time-limit", ["AC", "WA"], time_limits=False))
+        self.assertFalse(is_met("wrong-answer+time-limit", ["WA", "TL", "RE"]))
+
+    def test_optional_kinds_may_show(self):
+        self.assertTrue(is_met("wrong-answer+time-limit?", ["AC", "WA"]))
+        self.assertTrue(is_met("wrong-answer+time-limit?", ["TL", "WA"]))
+        self.assertFalse(is_met("wrong-answer+time-limit?", ["TL", "AC"]))
+        self.assertEqual("wrong answer and time limit (may) on some tests", describe("wrong-answer+time-limit?"))
 
     def test_rejected_takes_any_failure(self):
         self.assertTrue(is_met("rejected", ["AC", "RE"]))
@@ -93,6 +107,11 @@ class MinimalTests(unittest.TestCase):
         problem = problem_with("ref accepted\na wrong-answer\nb wrong-answer\nc time-limit\n")
         found = records({"ref": "AAAA", "a": "WAWA", "b": "AAWA", "c": "AAAT"})
         self.assertEqual((["03", "04"], []), report.minimal_tests(problem, found))
+
+    def test_every_required_kind_keeps_a_test(self):
+        problem = problem_with("ref accepted\nboth wrong-answer+time-limit\nmaybe wrong-answer+time-limit?\n")
+        found = records({"ref": "AAA", "both": "WAT", "maybe": "WAT"})
+        self.assertEqual((["01", "03"], []), report.minimal_tests(problem, found))
 
     def test_tests_that_fail_an_accepted_solver_are_not_chosen(self):
         problem = problem_with("ref accepted\ngood accepted\na wrong-answer\n")
