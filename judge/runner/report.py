@@ -46,16 +46,16 @@ def format_table(run, settings):
     for error in run.errors:
         lines.append(f"   ERROR {error}")
     header = f"{'solver':<28}" + "".join(f"{v:>4}" for v in TABLE_VERDICTS) + \
-        f"{'max CPU':>9}{'max mem':>9}  {'expected':<46} met"
+        f"{'max CPU':>9}{'max mem':>9}  {'expected':<48} met"
     lines.append(header)
     for solver, counts, cpu, memory_kb, expected, met in table_rows(run, settings):
         if counts is None:
             lines.append(f"{solver:<28}" + "".join(f"{'-':>4}" for _ in TABLE_VERDICTS) +
-                         f"{'-':>9}{'-':>9}  {expected:<46} {met}")
+                         f"{'-':>9}{'-':>9}  {expected:<48} {met}")
             continue
         fail = f"  ({counts['FAIL']} checker failures)" if counts["FAIL"] else ""
         lines.append(f"{solver:<28}" + "".join(f"{counts[v]:>4}" for v in TABLE_VERDICTS) +
-                     f"{cpu:>8.2f}s{memory_kb / 1024:>6.0f} MB  {expected:<46} {met}{fail}")
+                     f"{cpu:>8.2f}s{memory_kb / 1024:>6.0f} MB  {expected:<48} {met}{fail}")
     return "\n".join(lines)
 
 
