@@ -2,15 +2,10 @@
 # most 1 s and 256 MB each; eq_block_change_tree is listed for comparison),
 # and brisk_slow on 200 and 2,000 numbers, whose repair is met only at the
 # end of its depth-first order (a full sweep of the trial pairs).
-eq_others_make() {  # <file> <eq_others_input arguments...>
-  local file=$OUT/$1
-  shift
-  [ -f "$file" ] || "$TOOLS/eq_others_input" "$@" >"$file"
-}
-eq_others_make eq_others_big_1digit.txt big 1 11
-eq_others_make eq_others_big_2digits.txt big 2 12
-eq_others_make eq_others_even_1000.txt even 1000 13
-eq_others_make eq_others_even_1.txt even 1 14
+make_input eq_others_big_1digit.txt equation_input big 1 11
+make_input eq_others_big_2digits.txt equation_input big 2 12
+make_input eq_others_even_1000.txt equation_input even 1000 13
+make_input eq_others_even_1.txt equation_input even 1 14
 eq_others_inputs=(
   "eq_others_big_1digit.txt|big block + 5 small, 1 digit damaged"
   "eq_others_big_2digits.txt|big block + 5 small, 2 digits damaged"
@@ -29,7 +24,7 @@ for program in eq_block_change eq_block_change_int eq_block_change_int_strict eq
   done
 done
 
-eq_others_make eq_others_tail_200.txt tail 200 21
-eq_others_make eq_others_tail_2000.txt tail 2000 22
+make_input eq_others_tail_200.txt equation_input tail 200 21
+make_input eq_others_tail_2000.txt equation_input tail 2000 22
 measure brisk_slow "200 digits, last one damaged" "$OUT/eq_others_tail_200.txt"
 measure brisk_slow "2000 digits, last one damaged" "$OUT/eq_others_tail_2000.txt"
