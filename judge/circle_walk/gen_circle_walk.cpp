@@ -12,19 +12,15 @@
 
 #include "generator_frame.hpp"
 
+namespace judge {
 namespace {
 
 void generate(std::ostringstream& out) {
-    using judge::draw;
-    using judge::int_option;
-    using judge::word_option;
     const int64_t n = int_option("n", 10);
     const int64_t amin = int_option("amin", 1), amax = int_option("amax", 10);
     const int64_t bmin = int_option("bmin", -100), bmax = int_option("bmax", 100);
-    const std::string shape = word_option("shape", "random");
-    judge::require(n >= 0, "n must not be negative");
-    judge::require(shape == "random" || shape == "equal" || shape == "sparse" || shape == "extreme",
-                   "shape must be random, equal, sparse or extreme");
+    const std::string shape = choice_option("shape", {"random", "equal", "sparse", "extreme"});
+    require(n >= 0, "n must not be negative");
     out << n << "\n";
     for (int64_t i = 0; i < n; ++i) {
         int64_t a = shape == "equal" ? amax : draw(amin, amax);
@@ -36,5 +32,6 @@ void generate(std::ostringstream& out) {
 }
 
 }  // namespace
+}  // namespace judge
 
-int main(int argc, char** argv) { return judge::run_generator("gen_circle_walk", argc, argv, generate); }
+int main(int argc, char** argv) { return judge::run_generator("gen_circle_walk", argc, argv, judge::generate); }

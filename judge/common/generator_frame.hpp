@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <sstream>
 #include <string>
 
@@ -20,6 +21,8 @@ int run_generator(const char* name, int argc, char** argv, const std::function<v
 // A signed 64-bit option, and a word option, with their defaults.
 inline int64_t int_option(const char* name, int64_t fallback) { return gen::getOpt<int64_t>(name, fallback); }
 inline std::string word_option(const char* name, const char* fallback) { return gen::getOpt(name, fallback); }
+// A word option that must be one of `allowed`; the first is the default.
+std::string choice_option(const char* name, std::initializer_list<const char*> allowed);
 
 // Uniform in lo..hi inclusive; fails with a message when lo > hi.
 int64_t draw(int64_t lo, int64_t hi);

@@ -14,19 +14,15 @@
 
 #include "generator_frame.hpp"
 
+namespace judge {
 namespace {
 
 void generate(std::ostringstream& out) {
-    using judge::draw;
-    using judge::int_option;
-    using judge::word_option;
     const int64_t n = int_option("n", 10);
     const int64_t pmin = int_option("pmin", 0), pmax = int_option("pmax", 100);
     const int64_t wmin = int_option("wmin", 0), wmax = int_option("wmax", 10);
-    const std::string shape = word_option("shape", "random");
-    judge::require(n >= 1, "n must be at least 1");
-    judge::require(shape == "random" || shape == "sorted" || shape == "reversed" || shape == "same",
-                   "shape must be random, sorted, reversed or same");
+    const std::string shape = choice_option("shape", {"random", "sorted", "reversed", "same"});
+    require(n >= 1, "n must be at least 1");
     const int64_t fixed = int_option("K", -1);
     const int64_t threshold =
         fixed >= 0 ? fixed : draw(int_option("kmin", 1), int_option("kmax", 4 * std::max<int64_t>(wmax, 1)));
@@ -45,5 +41,6 @@ void generate(std::ostringstream& out) {
 }
 
 }  // namespace
+}  // namespace judge
 
-int main(int argc, char** argv) { return judge::run_generator("gen_gap_window", argc, argv, generate); }
+int main(int argc, char** argv) { return judge::run_generator("gen_gap_window", argc, argv, judge::generate); }

@@ -14,32 +14,27 @@
 
 #include "generator_frame.hpp"
 
+namespace judge {
 namespace {
 
 std::string word(const std::string& kind) {
     static const char* const all[] = {"xor", "and", "or", "nop"};
-    if (kind == "mixed") return all[judge::draw(0, 2)];
-    if (kind == "andor") return all[judge::draw(1, 2)];
-    if (kind == "other") return all[judge::draw(0, 3)];
+    if (kind == "mixed") return all[draw(0, 2)];
+    if (kind == "andor") return all[draw(1, 2)];
+    if (kind == "other") return all[draw(0, 3)];
     return kind;
 }
 
 void generate(std::ostringstream& out) {
-    using judge::draw;
-    using judge::int_option;
-    using judge::word_option;
     const int64_t n = int_option("n", 10), m = int_option("m", 3);
     const int64_t kmax = std::min(int_option("kmax", n), int64_t{INT32_MAX} / std::max<int64_t>(m, 1));
     const int64_t fixed_k = int_option("k", -1), fixed_t = int_option("t", -1);
     const int64_t k = fixed_k >= 0 ? fixed_k : draw(0, kmax);
     const int64_t t = fixed_t >= 0 ? fixed_t : draw(0, int_option("tmax", 10));
     const int64_t bits = int_option("bits", 30);
-    const std::string words = word_option("words", "mixed");
-    judge::require(n >= 0 && m >= 0, "n and m must not be negative");
-    judge::require(1 <= bits && bits <= 32, "bits must be 1..32");
-    judge::require(words == "mixed" || words == "xor" || words == "and" || words == "or" || words == "andor" ||
-                       words == "other",
-                   "words must be mixed, xor, and, or, andor or other");
+    const std::string words = choice_option("words", {"mixed", "xor", "and", "or", "andor", "other"});
+    require(n >= 0 && m >= 0, "n and m must not be negative");
+    require(1 <= bits && bits <= 32, "bits must be 1..32");
     out << n << " " << m << " " << k << " " << t << "\n";
     const int64_t top = bits == 32 ? int64_t{UINT32_MAX} : (int64_t{1} << bits) - 1;
     for (int64_t i = 0; i < n; ++i) out << (i ? " " : "") << draw(0, top);
@@ -49,5 +44,6 @@ void generate(std::ostringstream& out) {
 }
 
 }  // namespace
+}  // namespace judge
 
-int main(int argc, char** argv) { return judge::run_generator("gen_op_walk", argc, argv, generate); }
+int main(int argc, char** argv) { return judge::run_generator("gen_op_walk", argc, argv, judge::generate); }

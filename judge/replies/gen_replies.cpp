@@ -5,11 +5,10 @@
 
 #include "generator_frame.hpp"
 
+namespace judge {
 namespace {
 
 void generate(std::ostringstream& out) {
-    using judge::draw;
-    using judge::int_option;
     const int64_t x = draw(int_option("xmin", 1), int_option("xmax", 100));
     const int64_t y = draw(int_option("ymin", 1), int_option("ymax", 100));
     const int64_t z = draw(int_option("zmin", 0), int_option("zmax", 1000));
@@ -17,5 +16,6 @@ void generate(std::ostringstream& out) {
 }
 
 }  // namespace
+}  // namespace judge
 
-int main(int argc, char** argv) { return judge::run_generator("gen_replies", argc, argv, generate); }
+int main(int argc, char** argv) { return judge::run_generator("gen_replies", argc, argv, judge::generate); }

@@ -45,6 +45,8 @@ def format_table(run, settings):
     lines.append(f"== {problem.name}: {valid} tests, {limit}, {memory}")
     for error in run.errors:
         lines.append(f"   ERROR {error}")
+    for solver in run.missing:
+        lines.append(f"   {solver} is not built (looked in {', '.join(settings.bin_dirs)})")
     header = f"{'solver':<28}" + "".join(f"{v:>4}" for v in TABLE_VERDICTS) + \
         f"{'max CPU':>9}{'max mem':>9}  {'expected':<48} met"
     lines.append(header)
