@@ -5,8 +5,10 @@
 #pragma once
 
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <iostream>
+#include <vector>
 
 #include "walk_input.hpp"
 #include "walk_segment_tree.hpp"
@@ -97,17 +99,31 @@ template <class EndSearch>
 int run_circle_walk(const char* program) {
     std::ios::sync_with_stdio(false);
     std::cin.tie(nullptr);
-    int32_t n = read_walk_count(std::cin, program);
+    integer_reader in(std::cin);
+    int32_t n = read_walk_count(in, program);
     if (n < 0) stop_on_input(program, "the number of positions n must not be negative");
     if (n > MAX_WALK_POSITIONS) stop_on_input(program, "the number of positions n is above 1073741824");
-    walk_pairs<int32_t> p = read_walk_pairs<int32_t>(std::cin, n, program);
+    walk_pairs<int32_t> p = read_walk_pairs<int32_t>(in, n, program);
     if (std::any_of(p.a.begin(), p.a.end(), [](int32_t a) { return a > MAX_WALK_COUNT; })) {
         stop_on_input(program, "a count is above 1000000000");
     }
     walk_tree t;
     build(t, p.a, p.b);
     int32_t cur = 0;
-    for (int32_t i = 0; i < n; ++i) std::cout << walk_turn<EndSearch>(t, n, cur, p.a[i]) << ' ';
-    std::cout << '\n';
+    // The answers go out in blocks of text rather than one formatted
+    // insertion each.
+    std::vector<char> block(1 << 16);
+    size_t used = 0;
+    for (int32_t i = 0; i < n; ++i) {
+        if (block.size() - used < 24) {
+            std::cout.write(block.data(), static_cast<std::streamsize>(used));
+            used = 0;
+        }
+        int64_t ans = walk_turn<EndSearch>(t, n, cur, p.a[i]);
+        used = static_cast<size_t>(std::to_chars(block.data() + used, block.data() + block.size(), ans).ptr - block.data());
+        block[used++] = ' ';
+    }
+    block[used++] = '\n';
+    std::cout.write(block.data(), static_cast<std::streamsize>(used));
     return 0;
 }

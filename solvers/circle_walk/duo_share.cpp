@@ -8,9 +8,10 @@
 
 int main() {
     const char* program = "duo_share";
-    int32_t n = read_walk_count(std::cin, program);
+    integer_reader in(std::cin);
+    int32_t n = read_walk_count(in, program);
     walk_pairs<int64_t> p;
-    if (n > 0) p = read_walk_pairs<int64_t>(std::cin, n, program);
+    if (n > 0) p = read_walk_pairs<int64_t>(in, n, program);
     if (n != 2) return 0;
     const auto& a = p.a;
     const auto& b = p.b;

@@ -11,9 +11,10 @@ int main() {
     std::cin.tie(nullptr);
     std::cout.tie(nullptr);
     const char* program = "ring_share";
-    int32_t n = read_walk_count(std::cin, program);
+    integer_reader in(std::cin);
+    int32_t n = read_walk_count(in, program);
     if (n <= 0) return 0;
-    walk_pairs<int64_t> p = read_walk_pairs<int64_t>(std::cin, n, program);
+    walk_pairs<int64_t> p = read_walk_pairs<int64_t>(in, n, program);
     // idx + 2 is formed in 64 bits: n may be as large as 2^31 - 1.
     int64_t idx = 0;
     for (int32_t k = 0; k < n; ++k) {

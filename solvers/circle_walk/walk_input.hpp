@@ -1,12 +1,14 @@
 // Reading the circle-walk input: a count n, then n pairs (count, value),
-// each token a decimal integer of type T taken by stream extraction.
-// Input that ends early or holds a non-number stops the program with a
-// message naming it; linear in the input.
+// each token a decimal integer of type T. Input that ends early or holds a
+// non-number stops the program with a message naming it; linear in the
+// input, read in large blocks from the stream's buffer.
 #pragma once
 
 #include <cstdint>
 #include <cstdlib>
 #include <iostream>
+#include <limits>
+#include <type_traits>
 #include <vector>
 
 template <class T>
@@ -20,20 +22,71 @@ struct walk_pairs {
     std::exit(1);
 }
 
-inline int32_t read_walk_count(std::istream& in, const char* program) {
+// Takes integers the way stream extraction does in the classic locale:
+// white space skipped, an optional sign, decimal digits up to the first
+// other character (left for the next read); no digits, or a value outside
+// T, is a failure. Works on blocks of the stream buffer instead of one
+// formatted extraction per number.
+class integer_reader {
+public:
+    explicit integer_reader(std::istream& in) : buf_(in.rdbuf()) {}
+
+    template <class T>
+    bool read(T& x) {
+        int c = peek();
+        while (c == ' ' || (c >= '\t' && c <= '\r')) c = advance();
+        bool negative = c == '-';
+        if (c == '-' || c == '+') c = advance();
+        if (c < '0' || c > '9') return false;
+        // The magnitude, kept exact up to just past the largest T allows.
+        using U = std::make_unsigned_t<T>;
+        const uint64_t limit = static_cast<uint64_t>(std::numeric_limits<U>::max() / 2) + negative;
+        uint64_t magnitude = 0;
+        bool too_large = false;
+        for (; c >= '0' && c <= '9'; c = advance()) {
+            uint64_t digit = static_cast<uint64_t>(c - '0');
+            if (magnitude > (limit - digit) / 10) too_large = true;
+            if (!too_large) magnitude = magnitude * 10 + digit;
+        }
+        if (too_large) return false;
+        x = negative ? static_cast<T>(0 - magnitude) : static_cast<T>(magnitude);
+        return true;
+    }
+
+private:
+    int peek() {
+        if (pos_ == end_ && !refill()) return -1;
+        return static_cast<unsigned char>(block_[pos_]);
+    }
+    int advance() {
+        ++pos_;
+        return peek();
+    }
+    bool refill() {
+        pos_ = 0;
+        end_ = static_cast<size_t>(buf_->sgetn(block_.data(), static_cast<std::streamsize>(block_.size())));
+        return end_ > 0;
+    }
+
+    std::streambuf* buf_;
+    std::vector<char> block_ = std::vector<char>(1 << 16);
+    size_t pos_ = 0, end_ = 0;
+};
+
+inline int32_t read_walk_count(integer_reader& in, const char* program) {
     int32_t n = 0;
-    if (!(in >> n)) stop_on_input(program, "expected the number of positions n (a 32-bit integer)");
+    if (!in.read(n)) stop_on_input(program, "expected the number of positions n (a 32-bit integer)");
     return n;
 }
 
 // Grows the lists while reading, so a large n with a short input fails on
 // the missing numbers instead of on a huge allocation.
 template <class T>
-walk_pairs<T> read_walk_pairs(std::istream& in, int32_t n, const char* program) {
+walk_pairs<T> read_walk_pairs(integer_reader& in, int32_t n, const char* program) {
     walk_pairs<T> p;
     for (int32_t i = 0; i < n; ++i) {
         T a = 0, b = 0;
-        if (!(in >> a >> b)) stop_on_input(program, "expected n pairs of integers after n");
+        if (!in.read(a) || !in.read(b)) stop_on_input(program, "expected n pairs of integers after n");
         p.a.push_back(a);
         p.b.push_back(b);
     }

@@ -4,7 +4,10 @@
 // build is linear, every other operation O(log size), decrement_all O(1).
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#include <new>
 #include <utility>
 #include <vector>
 
@@ -22,12 +25,35 @@ struct node {
     int32_t pending = 0;      // decrements not yet passed to the children
 };
 
+// Hands out storage on 64-byte boundaries, so that the two 32-byte children
+// 2v and 2v+1 of a cell share one cache line: every step down the tree
+// reads both of them.
+template <class T>
+struct line_aligned_allocator {
+    using value_type = T;
+    static constexpr std::align_val_t line{64};
+    line_aligned_allocator() = default;
+    template <class U>
+    line_aligned_allocator(const line_aligned_allocator<U>&) {}
+    T* allocate(size_t count) { return static_cast<T*>(::operator new(count * sizeof(T), line)); }
+    void deallocate(T* p, size_t) { ::operator delete(p, line); }
+    bool operator==(const line_aligned_allocator&) const = default;
+};
+
 // One flat array of 2*size cells: cell 1 is the root over [0, size), the
 // children of v are 2v and 2v+1, the leaf of position i is size + i.
 struct walk_tree {
     int32_t size = 1;
-    std::vector<node> cells;
+    std::vector<node, line_aligned_allocator<node>> cells;
 };
+
+// The pair (min_rest, min_pos) as one number with the same order: min_pos
+// + 1 lies in [0, 2^31], below the unit of min_rest. One comparison of two
+// such keys compiles without a branch, where the tree's minima would make a
+// branch guess wrong about every other time.
+inline int64_t min_key(int32_t min_rest, int32_t min_pos) {
+    return static_cast<int64_t>(min_rest) * (int64_t{1} << 32) + (static_cast<int64_t>(min_pos) + 1);
+}
 
 // Smaller (min_rest, min_pos) wins; L's pair on a tie, so among equal
 // minima the smallest position is kept (a removed leaf's -1 excepted).
@@ -35,7 +61,7 @@ inline node combine(const node& L, const node& R) {
     node res;
     res.count = L.count + R.count;
     res.sum = L.sum + R.sum;
-    bool right = std::pair(R.min_rest, R.min_pos) < std::pair(L.min_rest, L.min_pos);
+    bool right = min_key(R.min_rest, R.min_pos) < min_key(L.min_rest, L.min_pos);
     res.min_rest = right ? R.min_rest : L.min_rest;
     res.min_pos = right ? R.min_pos : L.min_pos;
     res.pending = 0;
@@ -67,93 +93,115 @@ inline void build(walk_tree& t, const std::vector<int32_t>& a, const std::vector
 
 namespace walk_tree_detail {
 
-inline void remove_at(walk_tree& t, int32_t v, int32_t tl, int32_t tr, int32_t p) {
-    if (tr == tl + 1) {
-        node& leaf = t.cells[v];
-        leaf.count = 0;
-        leaf.sum = 0;
-        leaf.min_rest = INF;
-        leaf.min_pos = -1;
-        return;
-    }
-    push(t, v);
-    int32_t tm = (tl + tr) / 2;
-    if (p < tm) {
-        remove_at(t, 2 * v, tl, tm, p);
-    } else {
-        remove_at(t, 2 * v + 1, tm, tr, p);
-    }
-    t.cells[v] = combine(t.cells[2 * v], t.cells[2 * v + 1]);
+// Levels above the leaves: size is a power of two.
+inline int32_t height(const walk_tree& t) { return __builtin_ctz(static_cast<uint32_t>(t.size)); }
+
+inline void pull(walk_tree& t, int32_t v) { t.cells[v] = combine(t.cells[2 * v], t.cells[2 * v + 1]); }
+
+// The smallest remaining count of v again from its children, with the
+// decrements v still holds for them taken off. A decrement leaves count and
+// sum alone, so they need no recomputing. After a push (pending 0) this is
+// exactly what combine gives.
+inline void pull_min(walk_tree& t, int32_t v) {
+    const node& L = t.cells[2 * v];
+    const node& R = t.cells[2 * v + 1];
+    int64_t key = std::min(min_key(L.min_rest, L.min_pos), min_key(R.min_rest, R.min_pos));
+    node& cell = t.cells[v];
+    cell.min_rest = static_cast<int32_t>(key >> 32) - cell.pending;
+    cell.min_pos = static_cast<int32_t>(key & 0xffffffff) - 1;
 }
 
-inline node query(walk_tree& t, int32_t v, int32_t tl, int32_t tr, int32_t l, int32_t r) {
-    if (tr <= l || r <= tl) return node{};
-    if (l <= tl && tr <= r) return t.cells[v];
-    push(t, v);
-    int32_t tm = (tl + tr) / 2;
-    return combine(query(t, 2 * v, tl, tm, l, r), query(t, 2 * v + 1, tm, tr, l, r));
-}
-
-inline void decrement(walk_tree& t, int32_t v, int32_t tl, int32_t tr, int32_t l, int32_t r) {
-    if (tr <= l || r <= tl) return;
-    if (l <= tl && tr <= r) {
-        t.cells[v].pending += 1;
-        t.cells[v].min_rest -= 1;
-        return;
-    }
-    push(t, v);
-    int32_t tm = (tl + tr) / 2;
-    decrement(t, 2 * v, tl, tm, l, r);
-    decrement(t, 2 * v + 1, tm, tr, l, r);
-    t.cells[v] = combine(t.cells[2 * v], t.cells[2 * v + 1]);
-}
-
-inline void find_kth(walk_tree& t, int32_t v, int32_t tl, int32_t tr, int32_t l, int32_t r,
-                     int32_t& k, int32_t& res) {
-    if (tr <= l || r <= tl) return;
-    if (tr == tl + 1) {
-        k -= t.cells[v].count;
-        res = tr;
-        return;
-    }
-    push(t, v);
-    int32_t tm = (tl + tr) / 2;
-    if (l <= tl && tr <= r) {
-        // Inside the range only the counts steer: one path down.
-        int32_t left = t.cells[2 * v].count;
-        if (left >= k) {
-            find_kth(t, 2 * v, tl, tm, l, r, k, res);
-            return;
-        }
-        k -= left;
-        int32_t right = t.cells[2 * v + 1].count;
-        if (right < k) {
-            k -= right;
-            return;
-        }
-        find_kth(t, 2 * v + 1, tm, tr, l, r, k, res);
-        return;
-    }
-    find_kth(t, 2 * v, tl, tm, l, r, k, res);
-    if (k <= 0) return;
-    find_kth(t, 2 * v + 1, tm, tr, l, r, k, res);
-}
+// Every operation below works on the canonical cover of [l, r): the cells
+// inside the range whose parents are not, found bottom-up from the leaves
+// l + size and r + size. Their parents all lie on the two boundary paths,
+// the ancestors of leaf l + size and of leaf r - 1 + size, and only those
+// boundary cells whose range sticks out past l or r are split.
+inline bool splits_left(int32_t lo, int32_t level) { return ((lo >> level) << level) != lo; }
 
 }  // namespace walk_tree_detail
 
 inline const node& root(const walk_tree& t) { return t.cells[1]; }
 
-// Takes position p out of play; its leaf gets the sentinel INF back.
-inline void remove_at(walk_tree& t, int32_t p) { walk_tree_detail::remove_at(t, 1, 0, t.size, p); }
-
-// Counts and sums of [l, r); empty for an empty range.
-inline node query(walk_tree& t, int32_t l, int32_t r) {
-    return walk_tree_detail::query(t, 1, 0, t.size, l, r);
+// Takes position p out of play; its leaf gets the sentinel INF back. The
+// path down is pushed first, so the cells rebuilt on the way up see every
+// decrement that reached them.
+inline void remove_at(walk_tree& t, int32_t p) {
+    int32_t leaf = t.size + p;
+    int32_t h = walk_tree_detail::height(t);
+    for (int32_t i = h; i >= 1; --i) push(t, leaf >> i);
+    node& cell = t.cells[leaf];
+    cell.count = 0;
+    cell.sum = 0;
+    cell.min_rest = INF;
+    cell.min_pos = -1;
+    for (int32_t i = 1; i <= h; ++i) walk_tree_detail::pull(t, leaf >> i);
 }
 
-// One unit off every remaining count of [l, r), removed leaves included.
+// Counts, sums and smallest remaining count of [l, r); the empty cell for an
+// empty range. It writes nothing: instead of pushing the decrements still
+// held above a cell of the cover, it subtracts them from that cell's
+// min_rest, which gives the value the cell would hold after those pushes.
+// count and sum never depend on decrements. As when the cover is collected
+// from the root down, a range short of the whole tree also meets the empty
+// cell, and among equal minima the pair (min_rest, min_pos) is the same.
+inline node query(const walk_tree& t, int32_t l, int32_t r) {
+    l = std::max(l, 0);
+    r = std::min(r, t.size);
+    if (l >= r) return node{};
+    if (l == 0 && r == t.size) return root(t);
+    int32_t h = walk_tree_detail::height(t);
+    int32_t lo = l + t.size, hi = r + t.size;
+    // above_*[j]: decrements held by the boundary cells above level j.
+    int32_t above_lo[32], above_hi[32];
+    above_lo[h] = above_hi[h] = 0;
+    for (int32_t j = h - 1; j >= 0; --j) {
+        above_lo[j] = above_lo[j + 1] + t.cells[lo >> (j + 1)].pending;
+        above_hi[j] = above_hi[j + 1] + t.cells[(hi - 1) >> (j + 1)].pending;
+    }
+    node res;
+    auto take = [&res](const node& cell, int32_t above) {
+        res.count += cell.count;
+        res.sum += cell.sum;
+        int32_t rest = cell.min_rest - above;
+        bool smaller = min_key(rest, cell.min_pos) < min_key(res.min_rest, res.min_pos);
+        res.min_rest = smaller ? rest : res.min_rest;
+        res.min_pos = smaller ? cell.min_pos : res.min_pos;
+    };
+    for (int32_t j = 0; lo < hi; ++j, lo >>= 1, hi >>= 1) {
+        if (lo & 1) take(t.cells[lo++], above_lo[j]);
+        if (hi & 1) take(t.cells[--hi], above_hi[j]);
+    }
+    return res;
+}
+
+// One unit off every remaining count of [l, r), removed leaves included:
+// the cells of the cover take the decrement, and the cells above them that
+// stick out of the range are rebuilt from the bottom with pull_min. Nothing
+// is pushed: a cell's min_rest is always the least of its children's less
+// the decrements it holds for them, whether those were pushed or not.
 inline void decrement(walk_tree& t, int32_t l, int32_t r) {
-    walk_tree_detail::decrement(t, 1, 0, t.size, l, r);
+    using walk_tree_detail::splits_left;
+    l = std::max(l, 0);
+    r = std::min(r, t.size);
+    if (l >= r) return;
+    int32_t h = walk_tree_detail::height(t);
+    int32_t lo = l + t.size, hi = r + t.size;
+    // Which side takes a cell at a level follows the bits of l and r, which
+    // a branch would guess badly: every level lowers its two candidate cells
+    // by 1 or by 0. a <= b - 1 throughout, so both candidates are cells.
+    for (int32_t a = lo, b = hi; a < b; a >>= 1, b >>= 1) {
+        int32_t take_a = a & 1, take_b = b & 1;
+        t.cells[a].pending += take_a;
+        t.cells[a].min_rest -= take_a;
+        t.cells[b - 1].pending += take_b;
+        t.cells[b - 1].min_rest -= take_b;
+        a += take_a;
+        b -= take_b;
+    }
+    for (int32_t i = 1; i <= h; ++i) {
+        if (splits_left(lo, i)) walk_tree_detail::pull_min(t, lo >> i);
+        if (splits_left(hi, i)) walk_tree_detail::pull_min(t, (hi - 1) >> i);
+    }
 }
 
 // g units off every remaining count at once (g >= 1).
@@ -163,7 +211,62 @@ inline void decrement_all(walk_tree& t, int32_t g) {
 }
 
 // With at least k >= 1 positions in play in [l, r): k ends at 0 and res one
-// past the k-th of them counted from l. The caller sets res to -1.
-inline void find_kth(walk_tree& t, int32_t l, int32_t r, int32_t& k, int32_t& res) {
-    walk_tree_detail::find_kth(t, 1, 0, t.size, l, r, k, res);
+// past the k-th of them counted from l. The caller sets res to -1. With
+// fewer, k stays positive and res is one past the last leaf reached, or
+// unchanged when none was. Only counts steer it, and counts never depend
+// on decrements, so it pushes nothing.
+//
+// The cells of the cover are taken from left to right, and the search stops
+// before the next one once k is down to 0 or below. Inside a cell of the
+// cover a leaf is reached only when the cell holds the k-th position: then
+// the counts lead down to it. A leaf of the cover counts itself and is
+// reached either way.
+inline void find_kth(const walk_tree& t, int32_t l, int32_t r, int32_t& k, int32_t& res) {
+    l = std::max(l, 0);
+    r = std::min(r, t.size);
+    if (l >= r) return;
+    bool first = true;
+    // Returns false once the search is over.
+    auto visit = [&](int32_t v) {
+        if (!first && k <= 0) return false;
+        first = false;
+        while (v < t.size) {
+            // The descent waits on one cache line per level: ask for the
+            // two lines of the grandchildren now, whichever child is next.
+            if (4 * v + 2 < 2 * t.size) {
+                __builtin_prefetch(&t.cells[4 * v]);
+                __builtin_prefetch(&t.cells[4 * v + 2]);
+            }
+            int32_t left = t.cells[2 * v].count;
+            if (left >= k) {
+                v = 2 * v;
+                continue;
+            }
+            k -= left;
+            int32_t right = t.cells[2 * v + 1].count;
+            if (right < k) {
+                k -= right;
+                return true;
+            }
+            v = 2 * v + 1;
+        }
+        k -= t.cells[v].count;
+        res = v - t.size + 1;
+        return true;
+    };
+    // The right-hand cells of the cover come up in falling order: keep them
+    // for after the left-hand ones.
+    int32_t right_cells[32];
+    int32_t rights = 0;
+    int32_t lo = l + t.size, hi = r + t.size;
+    for (; lo < hi; lo >>= 1, hi >>= 1) {
+        if (lo & 1) {
+            if (!visit(lo)) return;
+            ++lo;
+        }
+        if (hi & 1) right_cells[rights++] = --hi;
+    }
+    while (rights > 0) {
+        if (!visit(right_cells[--rights])) return;
+    }
 }

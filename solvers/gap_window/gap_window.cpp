@@ -1,7 +1,7 @@
 // gap_window: among the runs of consecutive points (by position) whose
 // weight reaches K, the smallest largest gap between neighbours. One binary
-// search per start over prefix sums, each step a range-maximum query:
-// O(n log^2 n) time, O(n) memory.
+// search per start over prefix sums and one range-maximum query per start:
+// O(n log n) time, O(n) memory.
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -89,6 +89,11 @@ int main() {
     }
     segtree tree(gaps);
 
+    // Every step of a search that reaches K lowers hi to its mid, so the
+    // mids of those steps fall, and the largest gap of the run i..mid only
+    // grows with mid: the least of them is the one at the final hi. One
+    // query per start gives what a query per step would, whatever the signs
+    // of the weights, as the steps depend on the prefix sums alone.
     int64_t ans = NO_RUN;
     for (int64_t i = 0; i + 1 < n; ++i) {
         int64_t lo = i, hi = n;
@@ -98,8 +103,6 @@ int main() {
             if (prefix[mid + 1] - prefix[i] < k_weight) {
                 lo = mid;
             } else {
-                // The largest gap of the run i..mid; only needed when it counts.
-                ans = std::min(ans, tree.maximum(i, mid - 1));
                 found = true;
                 hi = mid;
             }
