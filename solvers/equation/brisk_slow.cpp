@@ -12,6 +12,7 @@
 #include "answer.hpp"
 #include "candidate_walk.hpp"
 #include "equation.hpp"
+#include "one_digit_changes.hpp"
 #include "solver_guard.hpp"
 #include "token_input.hpp"
 
@@ -22,10 +23,7 @@ using equation::MOD;
 
 // 10^l from a fixed list that ends at 10^9: equation numbers have at most
 // ten digits, so no position needs a larger power.
-int64_t set_digit(int64_t x, int64_t l, int64_t d) {
-    static constexpr int64_t POWERS[10] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
-    return equation::set_digit(x, POWERS[l < 9 ? l : 9], d);
-}
+int64_t set_digit(int64_t x, int64_t l, int64_t d) { return equation::set_digit(x, equation::p10[l < 9 ? l : 9], d); }
 
 class Search {
 public:
