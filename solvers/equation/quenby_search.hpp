@@ -254,7 +254,6 @@ private:
         // factor * a[p], since the factor is new value / a[p].
         size_t processed_count = std::count(processed.begin(), processed.end(), true);
         ratio_map_.reset_for(processed_count * MAX_ONE_DIGIT_CHANGES);
-        ResidueMap<int32_t>& ratio_map = ratio_map_;
         std::array<int64_t, MAX_ONE_DIGIT_CHANGES + 1> values, inverses;
         std::array<int64_t, MAX_ONE_DIGIT_CHANGES> cands, keys, factors;
         for (size_t j = 0; j < a.size(); ++j) {
@@ -270,16 +269,16 @@ private:
             for (int c = 0; c < count; ++c) {
                 keys[c] = mul_mod(mul_mod(ratio, inverses[c + 1]), a[j]);
                 factors[c] = mul_mod(cands[c], inverse_a);
-                ratio_map.prefetch(static_cast<uint32_t>(keys[c]));
+                ratio_map_.prefetch(static_cast<uint32_t>(keys[c]));
             }
             for (int c = 0; c < count; ++c) {
-                if (const int32_t* p = ratio_map.find(static_cast<uint32_t>(keys[c]))) {
+                if (const int32_t* p = ratio_map_.find(static_cast<uint32_t>(keys[c]))) {
                     int64_t v = mul_mod(keys[c], a[*p]);
                     return answer({{position(i, *p), v}, {position(i, j), cands[c]}});
                 }
             }
-            for (int c = 0; c < count; ++c) ratio_map.prefetch(static_cast<uint32_t>(factors[c]));
-            for (int c = 0; c < count; ++c) ratio_map.assign(static_cast<uint32_t>(factors[c]), static_cast<int32_t>(j));
+            for (int c = 0; c < count; ++c) ratio_map_.prefetch(static_cast<uint32_t>(factors[c]));
+            for (int c = 0; c < count; ++c) ratio_map_.assign(static_cast<uint32_t>(factors[c]), static_cast<int32_t>(j));
         }
         return false;
     }
