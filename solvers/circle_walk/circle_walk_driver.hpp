@@ -35,12 +35,31 @@ struct kth_descent_end {
     }
 };
 
+//
+// Each step asks whether [cur, mid) holds k positions in play. Its count is
+// the in-play positions before mid less those before cur (the same for the
+// whole search). The count before mid is taken from the upper levels first:
+// they leave out only the positions among the last mid mod 64 before mid,
+// so they settle the question unless k lies within that many of the count.
+// Only then are the lowest levels read, whose cache lines a search far
+// from its end would otherwise wait for at every step.
 struct binary_search_end {
+    static constexpr int32_t LOW_LEVELS = 6;
+
+    static bool holds_k(const walk_tree& t, int32_t before_cur, int32_t mid, int32_t k) {
+        int32_t low_levels = std::min(LOW_LEVELS, walk_tree_detail::height(t));
+        int32_t upper = count_before_from_level(t, mid, low_levels) - before_cur;
+        if (k <= upper) return true;
+        if (k > upper + (mid & ((1 << low_levels) - 1))) return false;
+        return k <= upper + count_before_below_level(t, mid, low_levels);
+    }
+
     static int32_t find(walk_tree& t, int32_t cur, int32_t n, int32_t k) {
         int32_t lo = cur, hi = n;
+        int32_t before_cur = count_before(t, cur);
         while (lo + 1 != hi) {
             int32_t mid = (lo + hi) / 2;
-            if (k <= query(t, cur, mid).count) {
+            if (holds_k(t, before_cur, mid, k)) {
                 hi = mid;
             } else {
                 lo = mid;

@@ -96,8 +96,6 @@ namespace walk_tree_detail {
 // Levels above the leaves: size is a power of two.
 inline int32_t height(const walk_tree& t) { return __builtin_ctz(static_cast<uint32_t>(t.size)); }
 
-inline void pull(walk_tree& t, int32_t v) { t.cells[v] = combine(t.cells[2 * v], t.cells[2 * v + 1]); }
-
 // The smallest remaining count of v again from its children, with the
 // decrements v still holds for them taken off. A decrement leaves count and
 // sum alone, so they need no recomputing. After a push (pending 0) this is
@@ -122,19 +120,43 @@ inline bool splits_left(int32_t lo, int32_t level) { return ((lo >> level) << le
 
 inline const node& root(const walk_tree& t) { return t.cells[1]; }
 
-// Takes position p out of play; its leaf gets the sentinel INF back. The
-// path down is pushed first, so the cells rebuilt on the way up see every
-// decrement that reached them.
+// Takes position p out of play; its leaf gets the sentinel INF back, and
+// the cells above it their counts, sums and minima again.
+//
+// Nothing is pushed. A cell's min_rest leaves out the decrements its
+// ancestors still hold, so the leaf stores INF plus those: once they reach
+// it, it reads INF, as it would after pushing the whole path first. That
+// stays inside 32 bits: the decrements that ever reach a leaf number at
+// most the laps of the walk, (largest count) + 1 <= 1000000001, and INF +
+// 1000000001 < 2^31. The path's addresses follow from p alone, so its
+// cache lines are all asked for before the walk up, which then waits on
+// each level only for the level below it.
 inline void remove_at(walk_tree& t, int32_t p) {
+    node* cells = t.cells.data();
     int32_t leaf = t.size + p;
     int32_t h = walk_tree_detail::height(t);
-    for (int32_t i = h; i >= 1; --i) push(t, leaf >> i);
-    node& cell = t.cells[leaf];
-    cell.count = 0;
-    cell.sum = 0;
-    cell.min_rest = INF;
-    cell.min_pos = -1;
-    for (int32_t i = 1; i <= h; ++i) walk_tree_detail::pull(t, leaf >> i);
+    for (int32_t i = 0; i < h; ++i) __builtin_prefetch(&cells[leaf >> i], 1);
+    int32_t held_above = 0;
+    for (int32_t i = 1; i <= h; ++i) held_above += cells[leaf >> i].pending;
+    node below = cells[leaf];
+    below.count = 0;
+    below.sum = 0;
+    below.min_rest = INF + held_above;
+    below.min_pos = -1;
+    cells[leaf] = below;
+    // Each cell on the way up from its two children, the one on the path
+    // carried in registers; min_rest less the decrements the cell holds.
+    for (int32_t v = leaf; v > 1; v >>= 1) {
+        const node& sibling = cells[v ^ 1];
+        node& parent = cells[v >> 1];
+        int64_t key = std::min(min_key(below.min_rest, below.min_pos), min_key(sibling.min_rest, sibling.min_pos));
+        below.count += sibling.count;
+        below.sum += sibling.sum;
+        below.min_rest = static_cast<int32_t>(key >> 32) - parent.pending;
+        below.min_pos = static_cast<int32_t>(key & 0xffffffff) - 1;
+        below.pending = parent.pending;
+        parent = below;
+    }
 }
 
 // Counts, sums and smallest remaining count of [l, r); the empty cell for an
@@ -172,6 +194,33 @@ inline node query(const walk_tree& t, int32_t l, int32_t r) {
         if (hi & 1) take(t.cells[--hi], above_hi[j]);
     }
     return res;
+}
+
+// Positions in play in [0, x), 0 <= x < size, in two parts. Every cell
+// that takes part is a left sibling on the path up from leaf x; the cells
+// of the lowest `levels` levels give the in-play positions among the last
+// x mod 2^levels before x, the cells above them the rest. Counts never
+// depend on decrements, so nothing held above matters, and every address
+// follows from x alone: the loads do not wait on each other.
+inline int32_t count_before_from_level(const walk_tree& t, int32_t x, int32_t levels) {
+    const node* cells = t.cells.data();
+    int32_t total = 0;
+    for (int32_t v = (x + t.size) >> levels; v > 1; v >>= 1) total += cells[v ^ 1].count & -(v & 1);
+    return total;
+}
+
+inline int32_t count_before_below_level(const walk_tree& t, int32_t x, int32_t levels) {
+    const node* cells = t.cells.data();
+    int32_t total = 0;
+    int32_t v = x + t.size;
+    for (int32_t j = 0; j < levels; ++j, v >>= 1) total += cells[v ^ 1].count & -(v & 1);
+    return total;
+}
+
+// Positions in play in [0, x), 0 <= x <= size.
+inline int32_t count_before(const walk_tree& t, int32_t x) {
+    if (x >= t.size) return root(t).count;
+    return count_before_from_level(t, x, 0);
 }
 
 // One unit off every remaining count of [l, r), removed leaves included:

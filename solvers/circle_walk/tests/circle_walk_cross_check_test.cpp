@@ -84,6 +84,27 @@ TEST_P(CircleWalkCrossCheck, BothProgramsMatchTheStepByStepWalk) {
     }
 }
 
+// Circles too large for the step-by-step walk: the two end searches must
+// still agree. The binary search decides most steps from the upper levels
+// of the tree alone, which only trees of some height exercise.
+TEST(CircleWalkLarge, BothEndSearchesWriteTheSameAnswers) {
+    std::mt19937 rng(2024);
+    auto uniform = [&](int64_t lo, int64_t hi) { return std::uniform_int_distribution<int64_t>(lo, hi)(rng); };
+    for (int32_t max_count : {3, 60, 5000, 1000000000}) {
+        int32_t n = static_cast<int32_t>(uniform(2000, 9000));
+        std::vector<int32_t> a(n), b(n);
+        for (auto& x : a) x = static_cast<int32_t>(uniform(0, 9) == 0 ? uniform(-2, 0) : uniform(1, max_count));
+        for (auto& x : b) x = static_cast<int32_t>(uniform(INT32_MIN, INT32_MAX));
+        const std::string input = test_text(a, b);
+        ProgramResult kth = run_program(program_path("circle_walk"), {}, input);
+        ProgramResult bsearch = run_program(program_path("circle_walk_bsearch"), {}, input);
+        ASSERT_TRUE(kth.exited() && kth.status == 0) << kth.err;
+        ASSERT_TRUE(bsearch.exited() && bsearch.status == 0) << bsearch.err;
+        ASSERT_EQ(static_cast<size_t>(n), static_cast<size_t>(std::count(kth.out.begin(), kth.out.end(), ' ')));
+        ASSERT_EQ(kth.out, bsearch.out) << "counts up to " << max_count;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Circles, CircleWalkCrossCheck,
                          testing::Values(circle_shape{6, 1, 4, 60},                 // tiny, short turns
                                          circle_shape{3, 1000000000 - 3, 1000000000, 10},  // the largest counts

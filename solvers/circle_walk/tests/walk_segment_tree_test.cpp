@@ -151,7 +151,7 @@ TEST(WalkTree, AgreesWithAPlainArrayUnderRandomOperations) {
 
         for (int step = 0; step < 60; ++step) {
             int32_t l = uniform(0, t.size), r = uniform(0, t.size);
-            switch (uniform(0, 4)) {
+            switch (uniform(0, 5)) {
             case 0:
                 decrement(t, l, r);
                 for (int32_t i = l; i < r; ++i) --m.rest[i];
@@ -181,6 +181,11 @@ TEST(WalkTree, AgreesWithAPlainArrayUnderRandomOperations) {
                 }
                 break;
             }
+            case 4:
+                // Passing a cell's decrements down changes nothing the
+                // operations can tell.
+                if (t.size > 1) push(t, uniform(1, t.size - 1));
+                break;
             default:
                 break;
             }
@@ -189,6 +194,14 @@ TEST(WalkTree, AgreesWithAPlainArrayUnderRandomOperations) {
             ASSERT_EQ(want.sum, got.sum);
             ASSERT_EQ(want.min_rest, got.min_rest);
             ASSERT_EQ(want.min_pos, got.min_pos);
+            int32_t x = uniform(0, t.size);
+            ASSERT_EQ(m.range(0, x).count, count_before(t, x));
+            if (x < t.size) {
+                int32_t levels = uniform(0, walk_tree_detail::height(t));
+                ASSERT_EQ(m.range(0, x).count,
+                          count_before_from_level(t, x, levels) + count_before_below_level(t, x, levels));
+                ASSERT_EQ(m.range(0, x >> levels << levels).count, count_before_from_level(t, x, levels));
+            }
             node whole = m.range(0, t.size);
             ASSERT_EQ(whole.min_rest, root(t).min_rest);
             ASSERT_EQ(whole.min_pos, root(t).min_pos);
