@@ -12,6 +12,7 @@
 
 #include "walk_input.hpp"
 #include "walk_segment_tree.hpp"
+#include "walk_tree_prefix.hpp"
 
 // The largest count the tree's sentinel leaves are sized for (see INF).
 constexpr int32_t MAX_WALK_COUNT = 1000000000;
@@ -89,7 +90,7 @@ int64_t walk_turn(walk_tree& t, int32_t n, int32_t& cur, int32_t k) {
     }
     remove_exhausted(t);
     // The rest of the current lap, when the steps reach that far.
-    node q = query(t, cur, n);
+    span_totals q = totals_between(t, cur, n);
     if (q.count <= k) {
         decrement(t, cur, n);
         k -= q.count;
@@ -100,7 +101,7 @@ int64_t walk_turn(walk_tree& t, int32_t n, int32_t& cur, int32_t k) {
         remove_exhausted(t);
         int32_t e = EndSearch::find(t, cur, n, k);
         if (cur > 0 || e < t.size) {
-            ans += query(t, cur, e).sum;
+            ans += totals_between(t, cur, e).sum;
             decrement(t, cur, e);
         } else {
             ans += root(t).sum;

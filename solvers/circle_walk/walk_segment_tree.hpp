@@ -2,6 +2,14 @@
 // range, how many positions are in play and the sum of their values, and the
 // smallest remaining count with its position; range decrements are lazy.
 // build is linear, every other operation O(log size), decrement_all O(1).
+//
+// A decrement that covers a whole cell is recorded in that cell (pending,
+// min_rest) and is never passed down by the operations here: a cell's
+// min_rest is its leaves' smallest remaining count less the decrements its
+// ancestors still hold, and always the least of its children's less its
+// own pending. Readers add up what the path above holds where they need
+// the true value; push, which passes a cell's decrements to its children,
+// keeps all of this and changes nothing a reader can see.
 #pragma once
 
 #include <algorithm>
@@ -55,6 +63,17 @@ inline int64_t min_key(int32_t min_rest, int32_t min_pos) {
     return static_cast<int64_t>(min_rest) * (int64_t{1} << 32) + (static_cast<int64_t>(min_pos) + 1);
 }
 
+// A cell's (min_rest, min_pos) as a key, and back.
+struct cell_key_reader {
+    const node* cells;
+    int64_t operator()(int32_t v) const { return min_key(cells[v].min_rest, cells[v].min_pos); }
+};
+
+inline void set_min(node& cell, int64_t key) {
+    cell.min_rest = static_cast<int32_t>(key >> 32);
+    cell.min_pos = static_cast<int32_t>(key & 0xffffffff) - 1;
+}
+
 // Smaller (min_rest, min_pos) wins; L's pair on a tie, so among equal
 // minima the smallest position is kept (a removed leaf's -1 excepted).
 inline node combine(const node& L, const node& R) {
@@ -96,26 +115,6 @@ namespace walk_tree_detail {
 // Levels above the leaves: size is a power of two.
 inline int32_t height(const walk_tree& t) { return __builtin_ctz(static_cast<uint32_t>(t.size)); }
 
-// The smallest remaining count of v again from its children, with the
-// decrements v still holds for them taken off. A decrement leaves count and
-// sum alone, so they need no recomputing. After a push (pending 0) this is
-// exactly what combine gives.
-inline void pull_min(walk_tree& t, int32_t v) {
-    const node& L = t.cells[2 * v];
-    const node& R = t.cells[2 * v + 1];
-    int64_t key = std::min(min_key(L.min_rest, L.min_pos), min_key(R.min_rest, R.min_pos));
-    node& cell = t.cells[v];
-    cell.min_rest = static_cast<int32_t>(key >> 32) - cell.pending;
-    cell.min_pos = static_cast<int32_t>(key & 0xffffffff) - 1;
-}
-
-// Every operation below works on the canonical cover of [l, r): the cells
-// inside the range whose parents are not, found bottom-up from the leaves
-// l + size and r + size. Their parents all lie on the two boundary paths,
-// the ancestors of leaf l + size and of leaf r - 1 + size, and only those
-// boundary cells whose range sticks out past l or r are split.
-inline bool splits_left(int32_t lo, int32_t level) { return ((lo >> level) << level) != lo; }
-
 }  // namespace walk_tree_detail
 
 inline const node& root(const walk_tree& t) { return t.cells[1]; }
@@ -138,26 +137,33 @@ inline void remove_at(walk_tree& t, int32_t p) {
     for (int32_t i = 0; i < h; ++i) __builtin_prefetch(&cells[leaf >> i], 1);
     int32_t held_above = 0;
     for (int32_t i = 1; i <= h; ++i) held_above += cells[leaf >> i].pending;
-    node below = cells[leaf];
-    below.count = 0;
-    below.sum = 0;
-    below.min_rest = INF + held_above;
-    below.min_pos = -1;
-    cells[leaf] = below;
+    node& cell = cells[leaf];
+    cell.count = 0;
+    cell.sum = 0;
+    cell.min_rest = INF + held_above;
+    cell.min_pos = -1;
     // Each cell on the way up from its two children, the one on the path
-    // carried in registers; min_rest less the decrements the cell holds.
+    // carried in registers, its minimum as one key; min_rest less the
+    // decrements the cell holds.
+    int32_t count = 0;
+    int64_t sum = 0;
+    int64_t key = min_key(cell.min_rest, cell.min_pos);
     for (int32_t v = leaf; v > 1; v >>= 1) {
         const node& sibling = cells[v ^ 1];
         node& parent = cells[v >> 1];
-        int64_t key = std::min(min_key(below.min_rest, below.min_pos), min_key(sibling.min_rest, sibling.min_pos));
-        below.count += sibling.count;
-        below.sum += sibling.sum;
-        below.min_rest = static_cast<int32_t>(key >> 32) - parent.pending;
-        below.min_pos = static_cast<int32_t>(key & 0xffffffff) - 1;
-        below.pending = parent.pending;
-        parent = below;
+        count += sibling.count;
+        sum += sibling.sum;
+        key = std::min(key, min_key(sibling.min_rest, sibling.min_pos)) - min_key(parent.pending, -1);
+        parent.count = count;
+        parent.sum = sum;
+        set_min(parent, key);
     }
 }
+
+// The range operations below work on the canonical cover of [l, r): the
+// cells inside the range whose parents are not, found bottom-up from the
+// leaves l + size and r + size. Their parents all lie on the two boundary
+// paths, the ancestors of leaf l + size and of leaf r - 1 + size.
 
 // Counts, sums and smallest remaining count of [l, r); the empty cell for an
 // empty range. It writes nothing: instead of pushing the decrements still
@@ -196,40 +202,12 @@ inline node query(const walk_tree& t, int32_t l, int32_t r) {
     return res;
 }
 
-// Positions in play in [0, x), 0 <= x < size, in two parts. Every cell
-// that takes part is a left sibling on the path up from leaf x; the cells
-// of the lowest `levels` levels give the in-play positions among the last
-// x mod 2^levels before x, the cells above them the rest. Counts never
-// depend on decrements, so nothing held above matters, and every address
-// follows from x alone: the loads do not wait on each other.
-inline int32_t count_before_from_level(const walk_tree& t, int32_t x, int32_t levels) {
-    const node* cells = t.cells.data();
-    int32_t total = 0;
-    for (int32_t v = (x + t.size) >> levels; v > 1; v >>= 1) total += cells[v ^ 1].count & -(v & 1);
-    return total;
-}
-
-inline int32_t count_before_below_level(const walk_tree& t, int32_t x, int32_t levels) {
-    const node* cells = t.cells.data();
-    int32_t total = 0;
-    int32_t v = x + t.size;
-    for (int32_t j = 0; j < levels; ++j, v >>= 1) total += cells[v ^ 1].count & -(v & 1);
-    return total;
-}
-
-// Positions in play in [0, x), 0 <= x <= size.
-inline int32_t count_before(const walk_tree& t, int32_t x) {
-    if (x >= t.size) return root(t).count;
-    return count_before_from_level(t, x, 0);
-}
-
 // One unit off every remaining count of [l, r), removed leaves included:
 // the cells of the cover take the decrement, and the cells above them that
 // stick out of the range are rebuilt from the bottom with pull_min. Nothing
 // is pushed: a cell's min_rest is always the least of its children's less
 // the decrements it holds for them, whether those were pushed or not.
 inline void decrement(walk_tree& t, int32_t l, int32_t r) {
-    using walk_tree_detail::splits_left;
     l = std::max(l, 0);
     r = std::min(r, t.size);
     if (l >= r) return;
@@ -247,9 +225,24 @@ inline void decrement(walk_tree& t, int32_t l, int32_t r) {
         a += take_a;
         b -= take_b;
     }
+    // Then every cell on the two boundary paths gets its minimum again from
+    // its children, less the decrements it holds. For a cell that does not
+    // stick out of the range this gives what it already holds, so all of
+    // them are redone rather than picking those that do. Each path's own
+    // cell is carried up as a key in a register; its sibling is read from
+    // the array, which the level below has finished. Above the point where
+    // the paths meet, both carry the same cell.
+    cell_key_reader key_of{t.cells.data()};
+    int32_t a = lo, b = hi - 1;
+    int64_t key_a = key_of(a), key_b = key_of(b);
     for (int32_t i = 1; i <= h; ++i) {
-        if (splits_left(lo, i)) walk_tree_detail::pull_min(t, lo >> i);
-        if (splits_left(hi, i)) walk_tree_detail::pull_min(t, (hi - 1) >> i);
+        int64_t sibling_a = key_of(a ^ 1), sibling_b = key_of(b ^ 1);
+        a >>= 1;
+        b >>= 1;
+        key_a = std::min(key_a, sibling_a) - min_key(t.cells[a].pending, -1);
+        key_b = std::min(key_b, sibling_b) - min_key(t.cells[b].pending, -1);
+        set_min(t.cells[a], key_a);
+        set_min(t.cells[b], key_b);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "../walk_segment_tree.hpp"
+#include "../walk_tree_prefix.hpp"
 
 namespace {
 
@@ -196,6 +197,10 @@ TEST(WalkTree, AgreesWithAPlainArrayUnderRandomOperations) {
             ASSERT_EQ(want.min_pos, got.min_pos);
             int32_t x = uniform(0, t.size);
             ASSERT_EQ(m.range(0, x).count, count_before(t, x));
+            span_totals between = totals_between(t, std::min(x, l), std::max(x, l));
+            node plain = m.range(std::min(x, l), std::max(x, l));
+            ASSERT_EQ(plain.count, between.count);
+            ASSERT_EQ(plain.sum, between.sum);
             if (x < t.size) {
                 int32_t levels = uniform(0, walk_tree_detail::height(t));
                 ASSERT_EQ(m.range(0, x).count,
