@@ -109,6 +109,9 @@ int64_t walk_turn(walk_tree& t, int32_t n, int32_t& cur, int32_t k) {
         }
         cur = e % n;
     }
+    // The next removal takes the root's min_pos, which is known now and
+    // rarely changes before then: its path can be on its way meanwhile.
+    if (root(t).min_pos >= 0) prefetch_path(t, root(t).min_pos);
     return ans;
 }
 

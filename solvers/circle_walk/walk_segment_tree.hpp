@@ -119,6 +119,13 @@ inline int32_t height(const walk_tree& t) { return __builtin_ctz(static_cast<uin
 
 inline const node& root(const walk_tree& t) { return t.cells[1]; }
 
+// Asks for the cache lines of the path from the root to position p's leaf,
+// for an operation on it that is coming: the addresses follow from p alone.
+inline void prefetch_path(const walk_tree& t, int32_t p) {
+    const node* cells = t.cells.data();
+    for (int32_t v = t.size + p; v >= 1; v >>= 1) __builtin_prefetch(&cells[v], 1);
+}
+
 // Takes position p out of play; its leaf gets the sentinel INF back, and
 // the cells above it their counts, sums and minima again.
 //
@@ -134,7 +141,7 @@ inline void remove_at(walk_tree& t, int32_t p) {
     node* cells = t.cells.data();
     int32_t leaf = t.size + p;
     int32_t h = walk_tree_detail::height(t);
-    for (int32_t i = 0; i < h; ++i) __builtin_prefetch(&cells[leaf >> i], 1);
+    prefetch_path(t, p);
     int32_t held_above = 0;
     for (int32_t i = 1; i <= h; ++i) held_above += cells[leaf >> i].pending;
     node& cell = cells[leaf];
