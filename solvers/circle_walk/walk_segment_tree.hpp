@@ -25,17 +25,22 @@
 // or more and the removal loops never pick them.
 constexpr int32_t INF = 1100000000;
 
+// 24 bytes rather than the 32 that the natural alignment of sum would give:
+// the tree is tens of MB, touching fresh memory is costly and every walk
+// down it waits on memory, so a quarter less of it pays. sum is aligned to
+// 4 bytes only, at offset 4; it is read and written as a member, never
+// through a pointer or reference.
 struct node {
     int32_t count = 0;        // positions of the range still in play
-    int64_t sum = 0;          // sum of their values
+    int64_t sum __attribute__((packed, aligned(4))) = 0;  // sum of their values
     int32_t min_rest = INF;   // smallest remaining count, decrements reaching this cell applied
     int32_t min_pos = -1;     // where min_rest is; -1 for an empty cell or a removed leaf
     int32_t pending = 0;      // decrements not yet passed to the children
 };
 
-// Hands out storage on 64-byte boundaries, so that the two 32-byte children
-// 2v and 2v+1 of a cell share one cache line: every step down the tree
-// reads both of them.
+// Hands out storage on 64-byte boundaries, so that where a step down the
+// tree reads the two children 2v and 2v+1 (48 bytes), they take at most
+// two cache lines, and one for half of all cells.
 template <class T>
 struct line_aligned_allocator {
     using value_type = T;
@@ -50,6 +55,8 @@ struct line_aligned_allocator {
 
 // One flat array of 2*size cells: cell 1 is the root over [0, size), the
 // children of v are 2v and 2v+1, the leaf of position i is size + i.
+static_assert(sizeof(node) == 24 && alignof(node) == 4);
+
 struct walk_tree {
     int32_t size = 1;
     std::vector<node, line_aligned_allocator<node>> cells;
