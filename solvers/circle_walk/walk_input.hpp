@@ -4,6 +4,7 @@
 // input, read in large blocks from the stream's buffer.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <iostream>
@@ -43,10 +44,18 @@ public:
         const uint64_t limit = static_cast<uint64_t>(std::numeric_limits<U>::max() / 2) + negative;
         uint64_t magnitude = 0;
         bool too_large = false;
-        for (; c >= '0' && c <= '9'; c = advance()) {
-            uint64_t digit = static_cast<uint64_t>(c - '0');
-            if (magnitude > (limit - digit) / 10) too_large = true;
-            if (!too_large) magnitude = magnitude * 10 + digit;
+        // The digits within the block at hand, then in the next one if the
+        // number runs on to its end.
+        while (true) {
+            const char* p = block_.data() + pos_;
+            const char* end = block_.data() + end_;
+            for (; p != end && static_cast<unsigned>(*p - '0') < 10; ++p) {
+                uint64_t digit = static_cast<uint64_t>(*p - '0');
+                too_large |= magnitude > (limit - digit) / 10;
+                magnitude = too_large ? magnitude : magnitude * 10 + digit;
+            }
+            pos_ = static_cast<size_t>(p - block_.data());
+            if (p != end || !refill()) break;
         }
         if (too_large) return false;
         x = negative ? static_cast<T>(0 - magnitude) : static_cast<T>(magnitude);
@@ -79,11 +88,15 @@ inline int32_t read_walk_count(integer_reader& in, const char* program) {
     return n;
 }
 
-// Grows the lists while reading, so a large n with a short input fails on
-// the missing numbers instead of on a huge allocation.
+// Room for up to 2^24 pairs is set aside at once, so the lists are not
+// copied while they grow; past that they grow while reading, so a large n
+// with a short input fails on the missing numbers instead of on a huge
+// allocation.
 template <class T>
 walk_pairs<T> read_walk_pairs(integer_reader& in, int32_t n, const char* program) {
     walk_pairs<T> p;
+    p.a.reserve(static_cast<size_t>(std::clamp(n, 0, 1 << 24)));
+    p.b.reserve(static_cast<size_t>(std::clamp(n, 0, 1 << 24)));
     for (int32_t i = 0; i < n; ++i) {
         T a = 0, b = 0;
         if (!in.read(a) || !in.read(b)) stop_on_input(program, "expected n pairs of integers after n");
