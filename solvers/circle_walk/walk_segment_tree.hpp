@@ -287,11 +287,13 @@ inline void find_kth(const walk_tree& t, int32_t l, int32_t r, int32_t& k, int32
         if (!first && k <= 0) return false;
         first = false;
         while (v < t.size) {
-            // The descent waits on one cache line per level: ask for the
-            // two lines of the grandchildren now, whichever child is next.
-            if (4 * v + 2 < 2 * t.size) {
-                __builtin_prefetch(&t.cells[4 * v]);
-                __builtin_prefetch(&t.cells[4 * v + 2]);
+            // The descent waits on memory at every level: ask now for all
+            // 16 cells four levels down, whichever of them it will reach.
+            if ((int64_t{v} << 4) < 2 * int64_t{t.size}) {
+                const char* first = reinterpret_cast<const char*>(&t.cells[v << 4]);
+                const char* last = first + 16 * sizeof(node) - 1;
+                for (const char* line = first; line < last; line += 64) __builtin_prefetch(line);
+                __builtin_prefetch(last);
             }
             int32_t left = t.cells[2 * v].count;
             if (left >= k) {
