@@ -37,6 +37,7 @@ struct node {
     int32_t min_pos = -1;     // where min_rest is; -1 for an empty cell or a removed leaf
     int32_t pending = 0;      // decrements not yet passed to the children
 };
+static_assert(sizeof(node) == 24 && alignof(node) == 4);
 
 // Hands out storage on 64-byte boundaries, so that where a step down the
 // tree reads the two children 2v and 2v+1 (48 bytes), they take at most
@@ -55,8 +56,6 @@ struct line_aligned_allocator {
 
 // One flat array of 2*size cells: cell 1 is the root over [0, size), the
 // children of v are 2v and 2v+1, the leaf of position i is size + i.
-static_assert(sizeof(node) == 24 && alignof(node) == 4);
-
 struct walk_tree {
     int32_t size = 1;
     std::vector<node, line_aligned_allocator<node>> cells;
@@ -217,10 +216,10 @@ inline node query(const walk_tree& t, int32_t l, int32_t r) {
 }
 
 // One unit off every remaining count of [l, r), removed leaves included:
-// the cells of the cover take the decrement, and the cells above them that
-// stick out of the range are rebuilt from the bottom with pull_min. Nothing
-// is pushed: a cell's min_rest is always the least of its children's less
-// the decrements it holds for them, whether those were pushed or not.
+// the cells of the cover take the decrement, and the cells above them get
+// their minima again from the bottom up. Nothing is pushed: a cell's
+// min_rest is always the least of its children's less the decrements it
+// holds for them, whether those were pushed or not.
 inline void decrement(walk_tree& t, int32_t l, int32_t r) {
     l = std::max(l, 0);
     r = std::min(r, t.size);
@@ -290,9 +289,9 @@ inline void find_kth(const walk_tree& t, int32_t l, int32_t r, int32_t& k, int32
             // The descent waits on memory at every level: ask now for all
             // 16 cells four levels down, whichever of them it will reach.
             if ((int64_t{v} << 4) < 2 * int64_t{t.size}) {
-                const char* first = reinterpret_cast<const char*>(&t.cells[v << 4]);
-                const char* last = first + 16 * sizeof(node) - 1;
-                for (const char* line = first; line < last; line += 64) __builtin_prefetch(line);
+                const char* from = reinterpret_cast<const char*>(&t.cells[v << 4]);
+                const char* last = from + 16 * sizeof(node) - 1;
+                for (const char* line = from; line < last; line += 64) __builtin_prefetch(line);
                 __builtin_prefetch(last);
             }
             int32_t left = t.cells[2 * v].count;
