@@ -89,8 +89,10 @@ int64_t walk_turn(walk_tree& t, int32_t n, int32_t& cur, int32_t k) {
         }
     }
     remove_exhausted(t);
-    // The rest of the current lap, when the steps reach that far.
-    span_totals q = totals_between(t, cur, n);
+    // The rest of the current lap, when the steps reach that far. No
+    // position from n on is ever in play, so [cur, n) holds what
+    // [cur, size) holds.
+    span_totals q = totals_from(t, cur);
     if (q.count <= k) {
         decrement(t, cur, n);
         k -= q.count;

@@ -59,3 +59,10 @@ inline span_totals totals_between(const walk_tree& t, int32_t l, int32_t r) {
     span_totals upto_r = totals_before(t, r), upto_l = totals_before(t, l);
     return {upto_r.count - upto_l.count, upto_r.sum - upto_l.sum};
 }
+
+// Positions in play in [l, size) and their values, 0 <= l: the whole tree
+// less the prefix before l.
+inline span_totals totals_from(const walk_tree& t, int32_t l) {
+    span_totals before = totals_before(t, l);
+    return {root(t).count - before.count, root(t).sum - before.sum};
+}

@@ -201,6 +201,9 @@ TEST(WalkTree, AgreesWithAPlainArrayUnderRandomOperations) {
             node plain = m.range(std::min(x, l), std::max(x, l));
             ASSERT_EQ(plain.count, between.count);
             ASSERT_EQ(plain.sum, between.sum);
+            span_totals from = totals_from(t, x);
+            ASSERT_EQ(m.range(x, t.size).count, from.count);
+            ASSERT_EQ(m.range(x, t.size).sum, from.sum);
             if (x < t.size) {
                 int32_t levels = uniform(0, walk_tree_detail::height(t));
                 ASSERT_EQ(m.range(0, x).count,
