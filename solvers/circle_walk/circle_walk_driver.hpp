@@ -36,7 +36,6 @@ struct kth_descent_end {
     }
 };
 
-//
 // Each step asks whether [cur, mid) holds k positions in play. Its count is
 // the in-play positions before mid less those before cur (the same for the
 // whole search). The count before mid is taken from the upper levels first:

@@ -95,8 +95,9 @@ inline int32_t read_walk_count(integer_reader& in, const char* program) {
 template <class T>
 walk_pairs<T> read_walk_pairs(integer_reader& in, int32_t n, const char* program) {
     walk_pairs<T> p;
-    p.a.reserve(static_cast<size_t>(std::clamp(n, 0, 1 << 24)));
-    p.b.reserve(static_cast<size_t>(std::clamp(n, 0, 1 << 24)));
+    const size_t room = static_cast<size_t>(std::clamp(n, 0, 1 << 24));
+    p.a.reserve(room);
+    p.b.reserve(room);
     for (int32_t i = 0; i < n; ++i) {
         T a = 0, b = 0;
         if (!in.read(a) || !in.read(b)) stop_on_input(program, "expected n pairs of integers after n");

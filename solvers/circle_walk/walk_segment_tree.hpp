@@ -70,15 +70,16 @@ inline int64_t min_key(int32_t min_rest, int32_t min_pos) {
 }
 
 // A cell's (min_rest, min_pos) as a key, and back.
-struct cell_key_reader {
-    const node* cells;
-    int64_t operator()(int32_t v) const { return min_key(cells[v].min_rest, cells[v].min_pos); }
-};
+inline int64_t cell_key(const node& cell) { return min_key(cell.min_rest, cell.min_pos); }
 
 inline void set_min(node& cell, int64_t key) {
     cell.min_rest = static_cast<int32_t>(key >> 32);
     cell.min_pos = static_cast<int32_t>(key & 0xffffffff) - 1;
 }
+
+// The decrements a cell holds, as a key to subtract: it lowers min_rest by
+// them and leaves min_pos alone.
+inline int64_t held_key(const node& cell) { return min_key(cell.pending, -1); }
 
 // Smaller (min_rest, min_pos) wins; L's pair on a tie, so among equal
 // minima the smallest position is kept (a removed leaf's -1 excepted).
@@ -86,7 +87,7 @@ inline node combine(const node& L, const node& R) {
     node res;
     res.count = L.count + R.count;
     res.sum = L.sum + R.sum;
-    bool right = min_key(R.min_rest, R.min_pos) < min_key(L.min_rest, L.min_pos);
+    bool right = cell_key(R) < cell_key(L);
     res.min_rest = right ? R.min_rest : L.min_rest;
     res.min_pos = right ? R.min_pos : L.min_pos;
     res.pending = 0;
@@ -140,14 +141,13 @@ inline void prefetch_path(const walk_tree& t, int32_t p) {
 // it, it reads INF, as it would after pushing the whole path first. That
 // stays inside 32 bits: the decrements that ever reach a leaf number at
 // most the laps of the walk, (largest count) + 1 <= 1000000001, and INF +
-// 1000000001 < 2^31. The path's addresses follow from p alone, so its
-// cache lines are all asked for before the walk up, which then waits on
-// each level only for the level below it.
+// 1000000001 < 2^31. The path's addresses follow from p alone, so the
+// loads of what the path holds go out together and the walk up then waits
+// on each level only for the level below it.
 inline void remove_at(walk_tree& t, int32_t p) {
     node* cells = t.cells.data();
     int32_t leaf = t.size + p;
     int32_t h = walk_tree_detail::height(t);
-    prefetch_path(t, p);
     int32_t held_above = 0;
     for (int32_t i = 1; i <= h; ++i) held_above += cells[leaf >> i].pending;
     node& cell = cells[leaf];
@@ -160,13 +160,13 @@ inline void remove_at(walk_tree& t, int32_t p) {
     // decrements the cell holds.
     int32_t count = 0;
     int64_t sum = 0;
-    int64_t key = min_key(cell.min_rest, cell.min_pos);
+    int64_t key = cell_key(cell);
     for (int32_t v = leaf; v > 1; v >>= 1) {
         const node& sibling = cells[v ^ 1];
         node& parent = cells[v >> 1];
         count += sibling.count;
         sum += sibling.sum;
-        key = std::min(key, min_key(sibling.min_rest, sibling.min_pos)) - min_key(parent.pending, -1);
+        key = std::min(key, cell_key(sibling)) - held_key(parent);
         parent.count = count;
         parent.sum = sum;
         set_min(parent, key);
@@ -245,15 +245,14 @@ inline void decrement(walk_tree& t, int32_t l, int32_t r) {
     // cell is carried up as a key in a register; its sibling is read from
     // the array, which the level below has finished. Above the point where
     // the paths meet, both carry the same cell.
-    cell_key_reader key_of{t.cells.data()};
     int32_t a = lo, b = hi - 1;
-    int64_t key_a = key_of(a), key_b = key_of(b);
+    int64_t key_a = cell_key(t.cells[a]), key_b = cell_key(t.cells[b]);
     for (int32_t i = 1; i <= h; ++i) {
-        int64_t sibling_a = key_of(a ^ 1), sibling_b = key_of(b ^ 1);
+        int64_t sibling_a = cell_key(t.cells[a ^ 1]), sibling_b = cell_key(t.cells[b ^ 1]);
         a >>= 1;
         b >>= 1;
-        key_a = std::min(key_a, sibling_a) - min_key(t.cells[a].pending, -1);
-        key_b = std::min(key_b, sibling_b) - min_key(t.cells[b].pending, -1);
+        key_a = std::min(key_a, sibling_a) - held_key(t.cells[a]);
+        key_b = std::min(key_b, sibling_b) - held_key(t.cells[b]);
         set_min(t.cells[a], key_a);
         set_min(t.cells[b], key_b);
     }

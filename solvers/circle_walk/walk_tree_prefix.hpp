@@ -10,22 +10,26 @@
 
 #include "walk_segment_tree.hpp"
 
+// The counts of the left siblings of the path cells from cell `from` up to,
+// not including, its ancestor `until`. Siblings that do not take part are
+// masked out rather than branched around: which ones do follows the bits
+// of the cell index.
+inline int32_t left_sibling_counts(const walk_tree& t, int32_t from, int32_t until) {
+    const node* cells = t.cells.data();
+    int32_t total = 0;
+    for (int32_t v = from; v > until; v >>= 1) total += cells[v ^ 1].count & -(v & 1);
+    return total;
+}
+
 // Positions in play in [0, x), 0 <= x < size, in two parts: the cells of
 // the lowest `levels` levels count those among the last x mod 2^levels
 // before x, the cells above them the rest.
 inline int32_t count_before_from_level(const walk_tree& t, int32_t x, int32_t levels) {
-    const node* cells = t.cells.data();
-    int32_t total = 0;
-    for (int32_t v = (x + t.size) >> levels; v > 1; v >>= 1) total += cells[v ^ 1].count & -(v & 1);
-    return total;
+    return left_sibling_counts(t, (x + t.size) >> levels, 1);
 }
 
 inline int32_t count_before_below_level(const walk_tree& t, int32_t x, int32_t levels) {
-    const node* cells = t.cells.data();
-    int32_t total = 0;
-    int32_t v = x + t.size;
-    for (int32_t j = 0; j < levels; ++j, v >>= 1) total += cells[v ^ 1].count & -(v & 1);
-    return total;
+    return left_sibling_counts(t, x + t.size, (x + t.size) >> levels);
 }
 
 // Positions in play in [0, x), 0 <= x <= size.
@@ -40,8 +44,7 @@ struct span_totals {
 };
 
 // Positions in play in [0, x) and their values, 0 <= x; the whole tree for
-// x >= size. Siblings that do not take part are masked out rather than
-// branched around: which ones do follows the bits of x.
+// x >= size. Masked as in left_sibling_counts.
 inline span_totals totals_before(const walk_tree& t, int32_t x) {
     if (x >= t.size) return {root(t).count, root(t).sum};
     const node* cells = t.cells.data();
