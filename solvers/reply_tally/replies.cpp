@@ -8,12 +8,12 @@ int32_t replies(int32_t a, int32_t b) {
     using namespace wrapping;
     const int32_t q = quot(b, a);
     const int32_t r = rem(b, a);
-    const int32_t c = add(q, 1);
+    const int32_t c = wrap_add(q, 1);
     // The first two terms sum floor(k / a) + 1 over k = 0 .. b.
-    const int32_t all = mul(c, add(r, 1));
-    const int32_t steps = quot(mul(mul(a, q), c), 2);
+    const int32_t all = wrap_mul(c, wrap_add(r, 1));
+    const int32_t steps = quot(wrap_mul(wrap_mul(a, q), c), 2);
     // The parity terms and the final halving keep the odd m only.
-    const int32_t even_b = quot(mul(rem(add(b, 1), 2), add(q, 2)), 2);
-    const int32_t even_gap = quot(mul(c, rem(add(sub(b, a), 1), 2)), 2);
-    return quot(sub(sub(add(all, steps), even_b), even_gap), 2);
+    const int32_t even_b = quot(wrap_mul(rem(wrap_add(b, 1), 2), wrap_add(q, 2)), 2);
+    const int32_t even_gap = quot(wrap_mul(c, rem(wrap_add(wrap_sub(b, a), 1), 2)), 2);
+    return quot(wrap_sub(wrap_sub(wrap_add(all, steps), even_b), even_gap), 2);
 }

@@ -14,12 +14,12 @@ int main() {
         return 1;
     }
     try {
-        const int32_t z1 = wrapping::add(z, 1);
+        const int32_t z1 = wrap_add(z, 1);
         // One call per statement: the first failing division names itself.
         const int32_t b_first = replies(y, z);
-        const int32_t b = wrapping::add(b_first, replies(x, z1));
+        const int32_t b = wrap_add(b_first, replies(x, z1));
         const int32_t a_first = replies(x, z);
-        const int32_t a = wrapping::add(a_first, replies(y, z1));
+        const int32_t a = wrap_add(a_first, replies(y, z1));
         std::cout << b << ' ' << a << '\n';
     } catch (const wrapping::DivisionError& e) {
         std::cerr << "reply_tally: " << e.what() << '\n';

@@ -1,7 +1,6 @@
-// Signed 32-bit arithmetic that wraps modulo 2^32 like two's complement
-// hardware, without undefined behaviour: sums, differences and products go
-// through uint32_t. Division and remainder truncate toward zero and refuse
-// the two cases the hardware cannot do (a zero divisor, -2^31 by -1).
+// Signed 32-bit division and remainder beside the wrapping sums, differences
+// and products of wrapping.hpp: they truncate toward zero and refuse the two
+// cases the hardware cannot do (a zero divisor, -2^31 by -1).
 #pragma once
 
 #include <cstdint>
@@ -9,16 +8,14 @@
 #include <stdexcept>
 #include <string>
 
+#include "wrapping.hpp"
+
 namespace wrapping {
 
 // A division that has no 32-bit result.
 struct DivisionError : std::domain_error {
     using std::domain_error::domain_error;
 };
-
-inline int32_t add(int32_t a, int32_t b) { return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b)); }
-inline int32_t sub(int32_t a, int32_t b) { return static_cast<int32_t>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b)); }
-inline int32_t mul(int32_t a, int32_t b) { return static_cast<int32_t>(static_cast<uint32_t>(a) * static_cast<uint32_t>(b)); }
 
 inline void check_divisor(int32_t a, int32_t b, const char* op) {
     if (b == 0) throw DivisionError(std::to_string(a) + " " + op + " 0: division by zero");
