@@ -8,8 +8,8 @@ make_input eq_even_1000.txt equation_input even 1000 13
 make_input eq_even_1.txt equation_input even 1 14
 make_input eq_million.txt equation_input even 1 15 1000000
 make_input eq_sevens.txt equation_input equal 100000 7
-[ -f "$OUT/eq_eqgen_default.txt" ] || "$BIN/eqgen" >"$OUT/eq_eqgen_default.txt"
-[ -f "$OUT/eq_eqgen_cp1.txt" ] || "$BIN/eqgen" -cp 1 >"$OUT/eq_eqgen_cp1.txt"
+make_input eq_eqgen_default.txt eqgen
+make_input eq_eqgen_cp1.txt eqgen -cp 1
 for program in quenby_ok quenby_tl45; do
   measure "$program" "eqgen (defaults: 100,000 numbers, kind 0)" "$OUT/eq_eqgen_default.txt"
   measure "$program" "eqgen -cp 1" "$OUT/eq_eqgen_cp1.txt"

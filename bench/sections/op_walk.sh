@@ -4,8 +4,8 @@
 # op_walk_lift 1.5 s / 64 MB; op_walk_sync shows the cost of synced streams.
 for setting in "random_k:1:" "k_40000_unit_cycles:2:40000" "k_1_five_cycles:3:1"; do
   IFS=: read -r label seed k <<<"$setting"
+  make_input "op_walk_${label}.txt" op_walk_input 200000 5 "$seed" $k
   input="$OUT/op_walk_${label}.txt"
-  [ -f "$input" ] || "$TOOLS/op_walk_input" 200000 5 "$seed" $k >"$input"
   for program in op_walk op_walk_sync op_walk_lift; do
     measure "$program" "n=200000 m=5 ${label//_/ }" "$input"
   done
