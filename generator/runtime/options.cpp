@@ -13,11 +13,15 @@ void failToParse(const std::string& raw) {
     throw Exception("Cannot parse option. Raw value: '" + raw + "'", "false");
 }
 
-void checkLookup(const VariableMap& map, const std::string& name) {
-    if (name.empty()) throw Exception("Variable name cannot be empty", "!name.empty()");
+void checkInitialized(const VariableMap& map) {
     if (!map.initialized) {
         throw Exception("parseArgs(args, argv) must be called before getOpt(...)", "vmap.initialized");
     }
+}
+
+void checkLookup(const VariableMap& map, const std::string& name) {
+    if (name.empty()) throw Exception("Variable name cannot be empty", "!name.empty()");
+    checkInitialized(map);
 }
 
 }  // namespace detail

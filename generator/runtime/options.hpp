@@ -82,6 +82,7 @@ void registerGen(int argc, const char* const* argv, int version);
 
 namespace detail {
 [[noreturn]] void failToParse(const std::string& raw);
+void checkInitialized(const VariableMap& map);
 void checkLookup(const VariableMap& map, const std::string& name);
 }  // namespace detail
 
@@ -119,9 +120,7 @@ inline PendingVariable<std::string> getOpt(const std::string& name, const char* 
 
 template <class T>
 PendingVariable<T> getOpt(int position, T defaultValue) {
-    if (!vmap.initialized) {
-        throw Exception("parseArgs(args, argv) must be called before getOpt(...)", "vmap.initialized");
-    }
+    detail::checkInitialized(vmap);
     return vmap.lookup(Index{position, ""}, std::move(defaultValue));
 }
 
