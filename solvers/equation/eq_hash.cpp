@@ -8,21 +8,19 @@
 #include <cstdint>
 #include <ext/pb_ds/assoc_container.hpp>
 #include <iostream>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "answer.hpp"
 #include "equation.hpp"
 #include "key_filter.hpp"
+#include "solver_guard.hpp"
 
 namespace {
 
 using equation::MOD;
 
-struct InputError : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
+using eqsolve::InputError;
 
 int64_t sub(int64_t a, int64_t b) { return a - b < 0 ? a - b + MOD : a - b; }
 
@@ -183,11 +181,5 @@ void solve(std::istream& in, std::ostream& out) {
 int main() {
     std::ios::sync_with_stdio(false);
     std::cin.tie(nullptr);
-    try {
-        solve(std::cin, std::cout);
-    } catch (const InputError& e) {
-        std::cerr << "eq_hash: " << e.what() << '\n';
-        return 1;
-    }
-    return 0;
+    return eqsolve::run_guarded("eq_hash", [] { solve(std::cin, std::cout); });
 }

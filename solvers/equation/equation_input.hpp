@@ -5,10 +5,10 @@
 
 #include <cstdint>
 #include <iosfwd>
-#include <stdexcept>
 #include <vector>
 
 #include "equation.hpp"
+#include "solver_guard.hpp"
 
 namespace equation {
 
@@ -18,12 +18,10 @@ struct EquationTest {
     int64_t value = 0;                            // the claimed value V
 };
 
-// A test line this reader cannot take: it ends early, holds something else
-// where a number belongs, or a number outside 0..MAX_VALUE (the searches
-// rely on residues).
-struct InputError : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
+// Raised for a test line this reader cannot take: it ends early, holds
+// something else where a number belongs, or a number outside 0..MAX_VALUE
+// (the searches rely on residues).
+using eqsolve::InputError;
 
 EquationTest read_equation(std::istream& in);
 

@@ -15,12 +15,7 @@ int quenby_main(const char* program) {
     std::ios::sync_with_stdio(false);
     std::cin.tie(nullptr);
     EquationTest test;
-    try {
-        test = read_equation(std::cin);
-    } catch (const InputError& e) {
-        std::cerr << program << ": " << e.what() << '\n';
-        return 1;
-    }
+    if (int status = eqsolve::run_guarded(program, [&test] { test = read_equation(std::cin); })) return status;
     QuenbySearch<Variant>(test, std::cout).run();
     return 0;
 }

@@ -11,7 +11,6 @@
 #include <array>
 #include <cstdint>
 #include <ostream>
-#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -136,6 +135,7 @@ private:
         bool look_up = !recorded_.empty();
         cur_.clear();
         needed_.clear();
+        if (!look_up && !keep_changes) return false;  // nothing to record and nothing to find
         size_t processed_count = std::count(processed.begin(), processed.end(), true);
         if (keep_changes) cur_.reserve(processed_count * MAX_ONE_DIGIT_CHANGES);
         if (look_up) needed_.reserve(processed_count * MAX_ONE_DIGIT_CHANGES);
