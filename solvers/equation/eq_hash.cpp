@@ -14,6 +14,7 @@
 #include "answer.hpp"
 #include "equation.hpp"
 #include "key_filter.hpp"
+#include "one_digit_changes.hpp"
 #include "solver_guard.hpp"
 
 namespace {
@@ -69,8 +70,6 @@ std::vector<Block> read_expression(std::istream& in, int32_t& want) {
     return blocks;
 }
 
-int64_t pow10_mod[10];
-
 // visit(f, lo) for every candidate of the block in order: numbers,
 // character positions from the left, digits increasing. The first character
 // never becomes 0; a ten-character number changes only its last digit, to
@@ -84,7 +83,7 @@ bool walk_candidates(const Block& block, Visit&& visit) {
         for (size_t p = 0; p < len; ++p) {
             if (len == 10 && p != 9) continue;
             int64_t digit = number.text[p] - '0';
-            int64_t weight = pow10_mod[len - 1 - p];
+            int64_t weight = equation::p10[len - 1 - p];  // below MOD: its own residue
             for (int64_t c = p == 0 ? 1 : 0; c <= (len == 10 ? 6 : 9); ++c) {
                 int64_t delta = c - digit;
                 if (delta < 0) delta += MOD;
@@ -167,8 +166,6 @@ void solve(std::istream& in, std::ostream& out) {
     for (const Block& block : blocks)
         for (const Number& number : block)
             if (number.text.size() > 10) throw InputError("number longer than ten characters: " + number.text);
-    pow10_mod[0] = 1;
-    for (int k = 1; k < 10; ++k) pow10_mod[k] = pow10_mod[k - 1] * 10 % MOD;
     if (change_one(blocks, d, want, changes) || change_two(blocks, d, want, changes)) {
         equation::write_yes(out, changes);
     } else {
