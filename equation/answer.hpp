@@ -22,7 +22,16 @@ void write_no(std::ostream& out);
 void write_yes(std::ostream& out, std::span<const Change> changes);
 
 // Every number of `repaired` that differs from the same number of
-// `original`, in input order (both must have the same shape).
-std::vector<Change> changes_between(const Blocks& original, const Blocks& repaired);
+// `original`, in input order (both must have the same shape). Any table of
+// blocks of integers: the 32-bit solvers pass theirs without widening.
+template <class Table>
+std::vector<Change> changes_between(const Table& original, const Table& repaired) {
+    std::vector<Change> changes;
+    int64_t position = 1;
+    for (size_t i = 0; i < original.size(); ++i)
+        for (size_t j = 0; j < original[i].size(); ++j, ++position)
+            if (repaired[i][j] != original[i][j]) changes.push_back({position, int64_t{repaired[i][j]}});
+    return changes;
+}
 
 }  // namespace equation

@@ -64,7 +64,7 @@ public:
             equation::write_no(out);
             return;
         }
-        equation::write_yes(out, equation::changes_between(widen(original_), widen(blocks_)));
+        equation::write_yes(out, equation::changes_between(original_, blocks_));
     }
 
 private:
@@ -76,13 +76,10 @@ private:
     };
     static constexpr auto LEADING_NONZERO = eqsolve::LeadingDigit::nonzero;
 
-    static equation::Blocks widen(const Table& table) {
-        equation::Blocks blocks;
-        for (const auto& block : table) blocks.emplace_back(block.begin(), block.end());
-        return blocks;
-    }
-
-    int64_t eval() const { return equation::eval(widen(blocks_)); }
+    // The left side's value as the test gives it, from the block products
+    // init has taken (the same products in the same order as a plain
+    // evaluation).
+    int64_t eval() const { return value_; }
 
     void init() {
         size_t count = blocks_.size();
@@ -118,6 +115,7 @@ private:
             prod_p_[k] = (prod_p_[k - 1] + bp_[k - 1]) % MOD;
             prod_s_[count - 1 - k] = (prod_s_[count - k] + bp_[count - k]) % MOD;
         }
+        value_ = count == 0 ? 0 : (prod_p_[count - 1] + bp_[count - 1]) % MOD;
     }
 
     // The value block i must take for the equation to hold.
@@ -350,6 +348,7 @@ private:
 
     Table blocks_, original_;
     int64_t want_ = 0;
+    int64_t value_ = 0;  // the left side as given, set by init
     std::vector<std::vector<int8_t>> num_len_;
     Table prefixes_, suffixes_, inverses_;
     int64_t inverse_digits_[10] = {};
