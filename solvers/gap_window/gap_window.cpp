@@ -97,17 +97,16 @@ int main() {
     int64_t ans = NO_RUN;
     for (int64_t i = 0; i + 1 < n; ++i) {
         int64_t lo = i, hi = n;
-        bool found = false;
         while (hi - lo > 1) {
             int64_t mid = (lo + hi) / 2;
             if (prefix[mid + 1] - prefix[i] < k_weight) {
                 lo = mid;
             } else {
-                found = true;
                 hi = mid;
             }
         }
-        if (found) ans = std::min(ans, tree.maximum(i, hi - 1));
+        // hi moved from n only if some step reached K.
+        if (hi < n) ans = std::min(ans, tree.maximum(i, hi - 1));
     }
     std::cout << ans;
     return 0;
