@@ -36,9 +36,9 @@ EquationTest parse_equation_test(const std::string& text) {
     auto number = [&](const char* what) {
         auto token = tokens.next();
         if (!token) throw std::runtime_error(std::string("test ends where ") + what + " belongs");
-        auto value = parse_canonical_int(*token);
-        if (!value) throw std::runtime_error(std::string("test has ") + quote_token(*token) + " where " + what + " belongs");
-        return *value;
+        CanonicalInt parsed = parse_canonical_int(*token);
+        if (parsed.fault) throw std::runtime_error(std::string("test has ") + quote_token(*token) + " where " + what + " belongs");
+        return parsed.value;
     };
     for (;;) {
         test.blocks.back().push_back(number("a number"));
@@ -63,7 +63,9 @@ ParsedAnswer parse_equation_answer(const std::string& text) {
     auto integer = [&]() -> std::optional<int64_t> {
         auto token = tokens.next();
         if (!token) return std::nullopt;
-        return parse_canonical_int(*token);
+        CanonicalInt parsed = parse_canonical_int(*token);
+        if (parsed.fault) return std::nullopt;
+        return parsed.value;
     };
     if (answer.yes) {
         auto count = integer();

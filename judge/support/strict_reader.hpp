@@ -42,6 +42,18 @@ public:
     [[noreturn]] void fail_last(const std::string& message) const;
 
 private:
+    // The run of bytes up to the next space, line feed or end; empty when
+    // one of those is next. take() moves past it.
+    std::string_view peek_token() const;
+    void take(std::string_view token);
+
+    // Fault messages are built only here, off the path of a valid input.
+    [[noreturn, gnu::cold]] void reject(const std::string& expected, std::string_view token) const;
+    [[noreturn, gnu::cold]] void reject_choice(std::initializer_list<std::string_view> choices,
+                                               std::string_view token) const;
+    [[noreturn, gnu::cold]] void reject_int(std::string_view what, int64_t lo, int64_t hi, std::string_view token,
+                                            const char* fault) const;
+
     std::string describe_here() const;
     // A fault between tokens: names the token it follows.
     [[noreturn]] void fail_between(const std::string& message) const;
