@@ -26,16 +26,12 @@ public:
     int64_t read_int(std::string_view what, int64_t lo, int64_t hi);
     // A non-empty run of bytes up to the next space, line feed or end.
     std::string_view read_token(std::string_view what);
-    void read_literal(std::string_view expected) { read_choice({expected}); }
     // One of the given tokens; returns its index in the list.
     size_t read_choice(std::initializer_list<std::string_view> choices);
 
     void space();     // exactly one ' ' between two tokens
     void end_line();  // the line feed that ends a line
     void end_file();  // nothing may follow
-
-    bool at_line_end() const { return pos_ < text_.size() && text_[pos_] == '\n'; }
-    int line() const { return line_; }
 
     [[noreturn]] void fail(const std::string& message) const;
     // A fault of the token just read, such as a bound between two values.
