@@ -53,6 +53,12 @@ int64_t get_number_len(int64_t x) {
     return c;
 }
 
+int differing_digits(int64_t a, int64_t b) {
+    int count = 0;
+    for (; a > 0 || b > 0; a /= 10, b /= 10) count += a % 10 != b % 10;
+    return count;
+}
+
 int64_t set_digit(int64_t x, int64_t p, int64_t d) {
     // Equation data never overflows here; wrap rather than misbehave if a
     // number far outside the problem's range gets through.

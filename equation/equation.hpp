@@ -1,5 +1,5 @@
 // The equation model: a left side of blocks (products) summed modulo MOD,
-// the test line that joins the generator to the solvers, and the two digit
+// the test line that joins the generator to the solvers, and the digit
 // helpers whose exact semantics the generator and several solvers share.
 // eval and print_test are linear in the number count.
 #pragma once
@@ -27,6 +27,10 @@ void print_test(const Blocks& blocks, int64_t value);  // to standard output
 
 // Decimal digit count; 1 for every x below 10 (0 and negatives included).
 int64_t get_number_len(int64_t x);
+
+// Digit positions in which a and b differ, read from the units up while
+// either is above 0 (meant for non-negative numbers).
+int differing_digits(int64_t a, int64_t b);
 
 // x with the digit of weight p (a power of ten) replaced by d:
 // x + (d - (x / p) % 10) * p, with truncating division.

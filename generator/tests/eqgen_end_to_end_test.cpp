@@ -74,12 +74,6 @@ std::optional<TestLine> parse_line(const std::string& line) {
     return std::nullopt;
 }
 
-int changed_digits(int64_t a, int64_t b) {
-    int count = 0;
-    for (; a > 0 || b > 0; a /= 10, b /= 10) count += a % 10 != b % 10;
-    return count;
-}
-
 struct Expectation {
     std::vector<std::string> args;
     std::vector<int64_t> sizes;   // worked out by hand from -n and -sm
@@ -135,7 +129,7 @@ TEST(EqgenLine, ValueBelongsToTheUndamagedLeftSide) {
                 if (drawn[i][j] >= 10) {
                     EXPECT_GE(line->blocks[i][j], 10) << "a leading zero";
                 }
-                digits += changed_digits(drawn[i][j], line->blocks[i][j]);
+                digits += equation::differing_digits(drawn[i][j], line->blocks[i][j]);
             }
         }
         EXPECT_LE(digits, run.max_changes);

@@ -2,7 +2,6 @@
 #include "equation_check.hpp"
 
 #include <stdexcept>
-#include <unordered_set>
 
 #include "strict_reader.hpp"
 #include "token_stream.hpp"
@@ -13,18 +12,18 @@ namespace {
 
 using equation::MAX_VALUE;
 
-// Digit positions in which two numbers of the same digit count differ.
-int differing_digits(int64_t a, int64_t b) {
-    int count = 0;
-    for (; a > 0 || b > 0; a /= 10, b /= 10) count += a % 10 != b % 10;
-    return count;
-}
+// Where the number at a 1-based position over the whole left side sits:
+// its block and its index in the block. The position must be in range.
+struct Place {
+    size_t block;
+    size_t index;
+};
 
-// The number at each 1-based position, in a flat list.
-std::vector<int64_t> flatten(const equation::Blocks& blocks) {
-    std::vector<int64_t> numbers;
-    for (const auto& block : blocks) numbers.insert(numbers.end(), block.begin(), block.end());
-    return numbers;
+Place locate(const equation::Blocks& blocks, int64_t position) {
+    size_t left = static_cast<size_t>(position - 1);
+    size_t block = 0;
+    while (left >= blocks[block].size()) left -= blocks[block++].size();
+    return {block, left};
 }
 
 }  // namespace
@@ -36,9 +35,9 @@ EquationTest parse_equation_test(const std::string& text) {
     auto number = [&](const char* what) {
         auto token = tokens.next();
         if (!token) throw std::runtime_error(std::string("test ends where ") + what + " belongs");
-        auto value = parse_canonical_int(*token);
-        if (!value) throw std::runtime_error(std::string("test has ") + quote_token(*token) + " where " + what + " belongs");
-        return *value;
+        CanonicalInt parsed = parse_canonical_int(*token);
+        if (parsed.fault) throw std::runtime_error(std::string("test has ") + quote_token(*token) + " where " + what + " belongs");
+        return parsed.value;
     };
     for (;;) {
         test.blocks.back().push_back(number("a number"));
@@ -63,7 +62,9 @@ ParsedAnswer parse_equation_answer(const std::string& text) {
     auto integer = [&]() -> std::optional<int64_t> {
         auto token = tokens.next();
         if (!token) return std::nullopt;
-        return parse_canonical_int(*token);
+        CanonicalInt parsed = parse_canonical_int(*token);
+        if (parsed.fault) return std::nullopt;
+        return parsed.value;
     };
     if (answer.yes) {
         auto count = integer();
@@ -84,34 +85,39 @@ ParsedAnswer parse_equation_answer(const std::string& text) {
 
 std::optional<std::string> repair_fault(const EquationTest& test, const EquationAnswer& answer) {
     if (answer.count > 2) return "changes " + std::to_string(answer.count) + " numbers; at most two may change";
-    std::vector<int64_t> numbers = flatten(test.blocks);
-    std::vector<int64_t> repaired = numbers;
-    std::unordered_set<int64_t> seen;
-    const int64_t n = static_cast<int64_t>(numbers.size());
-    for (const NumberChange& change : answer.changes) {
+    int64_t n = 0;
+    for (const auto& block : test.blocks) n += static_cast<int64_t>(block.size());
+    std::vector<Place> places;
+    for (size_t k = 0; k < answer.changes.size(); ++k) {
+        const equation::Change& change = answer.changes[k];
         std::string which = "number " + std::to_string(change.position);
         if (change.position < 1 || change.position > n)
             return "position " + std::to_string(change.position) + " is outside 1.." + std::to_string(n);
-        if (!seen.insert(change.position).second) return which + " is listed twice";
-        int64_t old_value = numbers[change.position - 1];
+        for (size_t j = 0; j < k; ++j)
+            if (answer.changes[j].position == change.position) return which + " is listed twice";
+        Place place = locate(test.blocks, change.position);
+        int64_t old_value = test.blocks[place.block][place.index];
         if (change.value < 0 || change.value > MAX_VALUE)
             return which + " becomes " + std::to_string(change.value) + ", outside 0..1000000006";
         if (change.value == old_value) return which + " is listed with its old value " + std::to_string(old_value);
         if (equation::get_number_len(change.value) != equation::get_number_len(old_value))
             return which + " changes its digit count: " + std::to_string(old_value) + " -> " + std::to_string(change.value);
-        int digits = differing_digits(old_value, change.value);
+        int digits = equation::differing_digits(old_value, change.value);
         int allowed = answer.changes.size() == 1 ? 2 : 1;
         if (digits > allowed)
             return which + " changes in " + std::to_string(digits) + " digits (" + std::to_string(old_value) + " -> " +
                    std::to_string(change.value) + "); at most " + std::to_string(allowed) + " with " +
                    std::to_string(answer.changes.size()) + " changed numbers";
-        repaired[change.position - 1] = change.value;
+        places.push_back(place);
     }
-    equation::Blocks blocks = test.blocks;
-    size_t k = 0;
-    for (auto& block : blocks)
-        for (auto& number : block) number = repaired[k++];
-    int64_t value = equation::eval(blocks);
+    int64_t value;
+    if (places.empty()) {
+        value = equation::eval(test.blocks);
+    } else {
+        equation::Blocks repaired = test.blocks;
+        for (size_t k = 0; k < places.size(); ++k) repaired[places[k].block][places[k].index] = answer.changes[k].value;
+        value = equation::eval(repaired);
+    }
     if (value != test.value)
         return "the repaired left side is " + std::to_string(value) + ", not " + std::to_string(test.value);
     return std::nullopt;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "answer.hpp"
 #include "equation.hpp"
 #include "verdict.hpp"
 
@@ -19,15 +20,10 @@ struct EquationTest {
     int64_t value = 0;
 };
 
-struct NumberChange {
-    int64_t position;  // 1-based over all numbers of the left side
-    int64_t value;
-};
-
 struct EquationAnswer {
     bool yes = false;
     int64_t count = 0;  // as written; changes are read only for 0..2
-    std::vector<NumberChange> changes;
+    std::vector<equation::Change> changes;
 };
 
 // Throws std::runtime_error when the text is not an equation test line.

@@ -106,6 +106,25 @@ def find_program(name, bin_dirs):
     return None
 
 
+def find_programs(roles, bin_dirs):
+    """The paths of the programs named by (role, name) pairs, keyed by role
+    (None for a program that is not built), and one message for each
+    program that is not built, in the order given."""
+    paths, errors = {}, []
+    for role, name in roles:
+        paths[role] = find_program(name, bin_dirs)
+        if paths[role] is None:
+            errors.append(f"{role} {name} is not built (looked in {', '.join(bin_dirs)})")
+    return paths, errors
+
+
+def run_checker(launcher, checker, test, answer, output, verdict_err, wall_limit):
+    """Judges one output with the problem's checker: (verdict, the first
+    line of the checker's reason)."""
+    checked = run_program(launcher, [checker, test, answer, output], os.devnull, os.devnull, verdict_err, wall_limit)
+    return CHECKER_VERDICTS.get(checked.exit_code, FAIL), first_line(verdict_err)
+
+
 def _parallel(settings, progress, label, tasks):
     """Runs the callables in the pool; returns their results in order."""
     progress.start(label, len(tasks))
@@ -177,25 +196,19 @@ def _judge(run, test, solver, solver_path, paths, settings, output):
         how = f"signal {done.signal}" if done.signal is not None else f"exit {done.exit_code}"
         result.verdict, result.message = RE, f"{how}: {first_line(err)}".rstrip(": ")
     else:
-        verdict_err = output + ".check"
-        checked = launch([paths["checker"], test.input, test.answer or output, output], os.devnull, os.devnull,
-                         verdict_err, TOOL_WALL_LIMIT)
-        result.verdict = CHECKER_VERDICTS.get(checked.exit_code, FAIL)
-        result.message = first_line(verdict_err)
+        result.verdict, result.message = run_checker(paths["launcher"], paths["checker"], test.input,
+                                                     test.answer or output, output, output + ".check", TOOL_WALL_LIMIT)
     return result
 
 
 def _tools(run, settings):
     problem = run.problem
-    paths = {}
     generated = any(t.kind == "gen" and (t.quick or not settings.quick) for t in problem.tests)
-    for role in ("launcher", "generator", "validator", "checker", "reference"):
-        if role == "generator" and not generated:
-            continue
-        name = LAUNCHER if role == "launcher" else getattr(problem, role)
-        paths[role] = find_program(name, settings.bin_dirs)
-        if paths[role] is None:
-            run.errors.append(f"{role} {name} is not built (looked in {', '.join(settings.bin_dirs)})")
+    roles = [(role, LAUNCHER if role == "launcher" else getattr(problem, role))
+             for role in ("launcher", "generator", "validator", "checker", "reference")
+             if role != "generator" or generated]
+    paths, errors = find_programs(roles, settings.bin_dirs)
+    run.errors.extend(errors)
     return paths
 
 

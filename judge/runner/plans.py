@@ -67,15 +67,15 @@ class Problem:
     def solvers(self):
         return [e.solver for e in self.expected]
 
-    def expectation(self, solver):
-        return next((e for e in self.expected if e.solver == solver), None)
-
 
 def _content_lines(text):
+    """(line number, text before any '#', text after it) of every line that
+    holds more than a comment, both texts stripped."""
     for number, raw in enumerate(text.splitlines(), 1):
-        line = raw.split("#", 1)[0].strip()
-        if line:
-            yield number, line, raw
+        body, _, note = raw.partition("#")
+        body = body.strip()
+        if body:
+            yield number, body, note.strip()
 
 
 def parse_plan(text, where):
@@ -100,17 +100,14 @@ def parse_plan(text, where):
 
 def parse_expected(text, where):
     expected = []
-    for number, raw in enumerate(text.splitlines(), 1):
-        body, _, note = raw.partition("#")
+    for number, body, note in _content_lines(text):
         words = body.split()
-        if not words:
-            continue
         if len(words) != 2 or not is_valid(words[1]):
             kinds = "|".join(["accepted"] + list(FAILURES))
             raise PlanError(f"{where}:{number}: expected '<solver> <{kinds}>', failure kinds joinable with '+'")
         if any(e.solver == words[0] for e in expected):
             raise PlanError(f"{where}:{number}: {words[0]} is listed twice")
-        expected.append(Expected(words[0], words[1], note.strip()))
+        expected.append(Expected(words[0], words[1], note))
     return expected
 
 

@@ -12,8 +12,8 @@ import re
 import shlex
 from functools import partial
 
-from expectations import AC, CHECKER_VERDICTS, FAIL, RE, TL
-from judging import LAUNCHER, find_program
+from expectations import AC, RE, TL
+from judging import LAUNCHER, find_programs, run_checker
 from process import first_line, run_program
 
 PLACEHOLDER = re.compile(r"\{([^{}]*)\}")
@@ -43,13 +43,12 @@ def stress(problem, solver, bin_dirs, work_dir, seed, count, guard_seconds, out)
     if not problem.stress:
         out.write(f"{problem.name}: no stress templates in the configuration\n")
         return 2
-    paths = {}
-    for role, name in (("launcher", LAUNCHER), ("generator", problem.generator), ("validator", problem.validator),
-                       ("checker", problem.checker), ("reference", problem.reference), ("solver", solver)):
-        paths[role] = find_program(name, bin_dirs)
-        if paths[role] is None:
-            out.write(f"{role} {name} is not built (looked in {', '.join(bin_dirs)})\n")
-            return 2
+    paths, errors = find_programs((("launcher", LAUNCHER), ("generator", problem.generator),
+                                   ("validator", problem.validator), ("checker", problem.checker),
+                                   ("reference", problem.reference), ("solver", solver)), bin_dirs)
+    if errors:
+        out.write(errors[0] + "\n")
+        return 2
     launch = partial(run_program, paths["launcher"])
     os.makedirs(work_dir, exist_ok=True)
     f = {k: os.path.join(work_dir, k) for k in ("test", "answer", "output", "err", "check")}
@@ -72,9 +71,8 @@ def stress(problem, solver, bin_dirs, work_dir, seed, count, guard_seconds, out)
         elif not done.ok:
             verdict, reason = RE, first_line(f["err"]) or f"exit {done.exit_code}, signal {done.signal}"
         else:
-            checked = launch([paths["checker"], f["test"], f["answer"], f["output"]], os.devnull, os.devnull,
-                                  f["check"], guard_seconds)
-            verdict, reason = CHECKER_VERDICTS.get(checked.exit_code, FAIL), first_line(f["check"])
+            verdict, reason = run_checker(paths["launcher"], paths["checker"], f["test"], f["answer"], f["output"],
+                                          f["check"], guard_seconds)
         if verdict != AC:
             out.write(f"{solver} rejected on stress test {iteration} (seed {seed}): {verdict}: {reason}\n")
             out.write(f"generator arguments: {shlex.join(args)}\n")

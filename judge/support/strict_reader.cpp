@@ -46,51 +46,64 @@ std::string StrictReader::describe_here() const {
         case '\t': return "a tab";
         default: break;
     }
-    size_t end = text_.find_first_of(" \n", pos_);
-    if (end == std::string::npos) end = text_.size();
-    return quote_token(std::string_view(text_).substr(pos_, end - pos_));
+    return quote_token(peek_token());
+}
+
+std::string_view StrictReader::peek_token() const {
+    size_t end = pos_;
+    while (end < text_.size() && text_[end] != ' ' && text_[end] != '\n') ++end;
+    return std::string_view(text_).substr(pos_, end - pos_);
+}
+
+void StrictReader::take(std::string_view token) {
+    pos_ += token.size();
+    ++token_;
+}
+
+void StrictReader::reject(const std::string& expected, std::string_view token) const {
+    if (token.empty()) fail("expected " + expected + ", found " + describe_here());
+    fail("expected " + expected + ", found " + quote_token(token));
 }
 
 std::string_view StrictReader::read_token(std::string_view what) {
-    size_t end = text_.find_first_of(" \n", pos_);
-    if (end == std::string::npos) end = text_.size();
-    if (end == pos_) fail("expected " + std::string(what) + ", found " + describe_here());
-    std::string_view token = std::string_view(text_).substr(pos_, end - pos_);
-    pos_ = end;
-    ++token_;
+    std::string_view token = peek_token();
+    if (token.empty()) reject(std::string(what), token);
+    take(token);
     return token;
 }
 
 size_t StrictReader::read_choice(std::initializer_list<std::string_view> choices) {
-    std::string what;
-    for (std::string_view choice : choices) what += (what.empty() ? "" : " or ") + quote_token(choice);
-    size_t start = pos_;
-    int token = token_;
-    std::string_view token_text = read_token(what);
+    std::string_view token = peek_token();
     size_t index = 0;
     for (std::string_view choice : choices) {
-        if (token_text == choice) return index;
+        if (!token.empty() && token == choice) {
+            take(token);
+            return index;
+        }
         ++index;
     }
-    pos_ = start;
-    token_ = token;
-    fail("expected " + what + ", found " + quote_token(token_text));
+    reject_choice(choices, token);
+}
+
+void StrictReader::reject_choice(std::initializer_list<std::string_view> choices, std::string_view token) const {
+    std::string expected;
+    for (std::string_view choice : choices) expected += (expected.empty() ? "" : " or ") + quote_token(choice);
+    reject(expected, token);
 }
 
 int64_t StrictReader::read_int(std::string_view what, int64_t lo, int64_t hi) {
-    std::string range = std::string(what) + " (an integer in " + std::to_string(lo) + ".." + std::to_string(hi) + ")";
-    size_t start = pos_;
-    int token = token_;
-    std::string_view t = read_token(range);
-    auto reject = [&](const std::string& why) {
-        pos_ = start;
-        token_ = token;
-        fail("expected " + range + ", found " + quote_token(t) + why);
-    };
-    std::optional<int64_t> value = parse_canonical_int(t);
-    if (!value) reject(" (" + int_token_fault(t) + ")");
-    if (*value < lo || *value > hi) reject(" (out of range)");
-    return *value;
+    std::string_view token = peek_token();
+    CanonicalInt parsed = parse_canonical_int(token);
+    if (parsed.fault || parsed.value < lo || parsed.value > hi) reject_int(what, lo, hi, token, parsed.fault);
+    take(token);
+    return parsed.value;
+}
+
+void StrictReader::reject_int(std::string_view what, int64_t lo, int64_t hi, std::string_view token,
+                              const char* fault) const {
+    std::string expected = std::string(what) + " (an integer in " + std::to_string(lo) + ".." + std::to_string(hi) + ")";
+    if (token.empty()) reject(expected, token);
+    fail("expected " + expected + ", found " + quote_token(token) + " (" + (fault ? fault : "out of range") + ")");
 }
 
 void StrictReader::space() {

@@ -26,7 +26,6 @@ public:
     int64_t read_int(std::string_view what, int64_t lo, int64_t hi);
     // A non-empty run of bytes up to the next space, line feed or end.
     std::string_view read_token(std::string_view what);
-    void read_literal(std::string_view expected) { read_choice({expected}); }
     // One of the given tokens; returns its index in the list.
     size_t read_choice(std::initializer_list<std::string_view> choices);
 
@@ -34,14 +33,23 @@ public:
     void end_line();  // the line feed that ends a line
     void end_file();  // nothing may follow
 
-    bool at_line_end() const { return pos_ < text_.size() && text_[pos_] == '\n'; }
-    int line() const { return line_; }
-
     [[noreturn]] void fail(const std::string& message) const;
     // A fault of the token just read, such as a bound between two values.
     [[noreturn]] void fail_last(const std::string& message) const;
 
 private:
+    // The run of bytes up to the next space, line feed or end; empty when
+    // one of those is next. take() moves past it.
+    std::string_view peek_token() const;
+    void take(std::string_view token);
+
+    // Fault messages are built only here, off the path of a valid input.
+    [[noreturn, gnu::cold]] void reject(const std::string& expected, std::string_view token) const;
+    [[noreturn, gnu::cold]] void reject_choice(std::initializer_list<std::string_view> choices,
+                                               std::string_view token) const;
+    [[noreturn, gnu::cold]] void reject_int(std::string_view what, int64_t lo, int64_t hi, std::string_view token,
+                                            const char* fault) const;
+
     std::string describe_here() const;
     // A fault between tokens: names the token it follows.
     [[noreturn]] void fail_between(const std::string& message) const;

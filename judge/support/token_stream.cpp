@@ -20,22 +20,19 @@ std::optional<std::string_view> TokenStream::next() {
     return text_.substr(start, pos_ - start);
 }
 
-std::string int_token_fault(std::string_view token) {
-    std::string_view digits = !token.empty() && token[0] == '-' ? token.substr(1) : token;
-    if (digits.empty() || digits.find_first_not_of("0123456789") != std::string_view::npos) return "not an integer";
-    if (token == "-0") return "negative zero";
-    if (digits.size() > 1 && digits[0] == '0') return "leading zero";
+CanonicalInt parse_canonical_int(std::string_view token) {
+    // One from_chars pass: it stops at the first byte that is not a digit
+    // (after an optional '-') and reports overflow only for an all-digit
+    // token, so the shape checks below need no second scan.
     int64_t value = 0;
-    auto [ptr, ec] = std::from_chars(token.data(), token.data() + token.size(), value);
-    if (ec != std::errc() || ptr != token.data() + token.size()) return "beyond 64 bits";
-    return "";
-}
-
-std::optional<int64_t> parse_canonical_int(std::string_view token) {
-    if (!int_token_fault(token).empty()) return std::nullopt;
-    int64_t value = 0;
-    std::from_chars(token.data(), token.data() + token.size(), value);
-    return value;
+    const char* end = token.data() + token.size();
+    auto [ptr, ec] = std::from_chars(token.data(), end, value);
+    if (ec == std::errc::invalid_argument || ptr != end) return {0, "not an integer"};
+    if (token == "-0") return {0, "negative zero"};
+    std::string_view digits = token[0] == '-' ? token.substr(1) : token;
+    if (digits.size() > 1 && digits[0] == '0') return {0, "leading zero"};
+    if (ec != std::errc()) return {0, "beyond 64 bits"};
+    return {value, nullptr};
 }
 
 }  // namespace judge

@@ -25,11 +25,14 @@ private:
     size_t count_ = 0;
 };
 
-// A canonical decimal integer (optional '-', no leading zeros, no "-0")
-// that fits 64 bits; nothing otherwise.
-std::optional<int64_t> parse_canonical_int(std::string_view token);
-// Why parse_canonical_int rejects a token ("leading zero", ...); empty when
-// it accepts it.
-std::string int_token_fault(std::string_view token);
+// A token read as a canonical decimal integer (optional '-', no leading
+// zeros, no "-0") that fits 64 bits. `fault` says why the token is not one
+// ("leading zero", ...) and is null when it is; `value` is meaningful only
+// then.
+struct CanonicalInt {
+    int64_t value = 0;
+    const char* fault = nullptr;
+};
+CanonicalInt parse_canonical_int(std::string_view token);
 
 }  // namespace judge

@@ -7,11 +7,10 @@
 #include <fstream>
 #include <unistd.h>
 
+#include "kit_program.hpp"
 #include "run_program.hpp"
 
 namespace {
-
-std::string kit_program(const std::string& name) { return std::string(JUDGE_BIN_DIR) + "/" + name; }
 
 // Three files in a fresh temporary folder, removed with the fixture.
 class CheckerRun : public testing::Test {

@@ -8,11 +8,10 @@
 #include <climits>
 #include <sstream>
 
+#include "kit_program.hpp"
 #include "run_program.hpp"
 
 namespace {
-
-std::string kit_program(const std::string& name) { return std::string(JUDGE_BIN_DIR) + "/" + name; }
 
 std::string generate(const std::string& generator, const std::vector<std::string>& args) {
     ProgramResult r = run_program(kit_program(generator), args, "");

@@ -20,7 +20,9 @@ void make_pipe(int fds[2]) {
 
 }  // namespace
 
-std::string program_path(const std::string& name) { return std::string(PROGRAM_DIR) + "/" + name; }
+std::string program_path(const std::string& name) { return program_path(PROGRAM_DIR, name); }
+
+std::string program_path(const std::string& dir, const std::string& name) { return dir + "/" + name; }
 
 ProgramResult run_program(const std::string& path, const std::vector<std::string>& args,
                           const std::string& input) {

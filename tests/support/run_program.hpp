@@ -19,3 +19,5 @@ ProgramResult run_program(const std::string& path, const std::vector<std::string
 
 // build/bin/<name>: where the CMake project puts every program.
 std::string program_path(const std::string& name);
+// <dir>/<name>, for programs kept in a folder of their own.
+std::string program_path(const std::string& dir, const std::string& name);

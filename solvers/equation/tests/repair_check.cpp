@@ -31,14 +31,6 @@ int64_t power_of_ten(int k) {
     return p;
 }
 
-// Digit positions in which x and y differ (both non-negative).
-int differing_digits(int64_t x, int64_t y) {
-    int count = 0;
-    for (; x > 0 || y > 0; x /= 10, y /= 10)
-        if (x % 10 != y % 10) ++count;
-    return count;
-}
-
 // A legal new value for old: same digit count, at most MAX_VALUE.
 bool legal_value(int64_t old_value, int64_t new_value) {
     return new_value >= 0 && new_value <= MAX_VALUE && get_number_len(new_value) == get_number_len(old_value);
