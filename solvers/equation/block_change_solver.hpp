@@ -36,11 +36,8 @@ inline int64_t inverse_of(int64_t x) { return equation::fast_pow(x, MOD - 2) % M
 
 // 100 when the digit counts differ, else the count of differing digits.
 inline int get_differ(int64_t a, int64_t b) {
-    int64_t len = equation::get_number_len(a);
-    if (len != equation::get_number_len(b)) return 100;
-    int differ = 0;
-    for (int64_t k = 0; k < len; ++k, a /= 10, b /= 10) differ += a % 10 != b % 10;
-    return differ;
+    if (equation::get_number_len(a) != equation::get_number_len(b)) return 100;
+    return equation::differing_digits(a, b);
 }
 
 template <class Variant>
