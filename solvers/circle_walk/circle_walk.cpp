@@ -2,4 +2,4 @@
 // descent of the tree (find_kth); O(n log n) time, 2*size tree cells.
 #include "circle_walk_driver.hpp"
 
-int main() { return run_circle_walk<kth_descent_end>("circle_walk"); }
+int main() { return circle_walk::run_circle_walk<circle_walk::KthDescentEnd>("circle_walk"); }

@@ -2,4 +2,4 @@
 // binary search over counting queries; O(n log^2 n) time, same output.
 #include "circle_walk_driver.hpp"
 
-int main() { return run_circle_walk<binary_search_end>("circle_walk_bsearch"); }
+int main() { return circle_walk::run_circle_walk<circle_walk::BinarySearchEnd>("circle_walk_bsearch"); }

@@ -10,9 +10,11 @@
 #include <iostream>
 #include <vector>
 
-#include "walk_input.hpp"
+#include "circle_walk_reader.hpp"
+#include "input_refusal.hpp"
 #include "walk_segment_tree.hpp"
-#include "walk_tree_prefix.hpp"
+
+namespace circle_walk {
 
 // The largest count the tree's sentinel leaves are sized for (see INF).
 constexpr int32_t MAX_WALK_COUNT = 1000000000;
@@ -21,17 +23,17 @@ constexpr int32_t MAX_WALK_POSITIONS = 1 << 30;
 
 // Positions whose remaining count reached 0 (or never was positive) go out
 // of play; the smallest one first, as the root names it.
-inline void remove_exhausted(walk_tree& t) {
-    while (root(t).min_rest < 1) remove_at(t, root(t).min_pos);
+inline void remove_exhausted(WalkSegmentTree& t) {
+    while (t.root().min_rest < 1) t.remove_at(t.root().min_pos);
 }
 
 // The end searches: the smallest e in (cur, n] with exactly k positions in
 // play in [cur, e), where [cur, n) holds more than k of them.
-struct kth_descent_end {
-    static int32_t find(walk_tree& t, int32_t cur, int32_t n, int32_t k) {
+struct KthDescentEnd {
+    static int32_t find(WalkSegmentTree& t, int32_t cur, int32_t n, int32_t k) {
         int32_t e = -1;
         int32_t left = k;
-        find_kth(t, cur, n, left, e);
+        t.find_kth(cur, n, left, e);
         return e;
     }
 };
@@ -43,20 +45,20 @@ struct kth_descent_end {
 // so they settle the question unless k lies within that many of the count.
 // Only then are the lowest levels read, whose cache lines a search far
 // from its end would otherwise wait for at every step.
-struct binary_search_end {
+struct BinarySearchEnd {
     static constexpr int32_t LOW_LEVELS = 6;
 
-    static bool holds_k(const walk_tree& t, int32_t before_cur, int32_t mid, int32_t k) {
-        int32_t low_levels = std::min(LOW_LEVELS, walk_tree_detail::height(t));
-        int32_t upper = count_before_from_level(t, mid, low_levels) - before_cur;
+    static bool holds_k(const WalkSegmentTree& t, int32_t before_cur, int32_t mid, int32_t k) {
+        int32_t low_levels = std::min(LOW_LEVELS, t.height());
+        int32_t upper = t.count_before_from_level(mid, low_levels) - before_cur;
         if (k <= upper) return true;
         if (k > upper + (mid & ((1 << low_levels) - 1))) return false;
-        return k <= upper + count_before_below_level(t, mid, low_levels);
+        return k <= upper + t.count_before_below_level(mid, low_levels);
     }
 
-    static int32_t find(walk_tree& t, int32_t cur, int32_t n, int32_t k) {
+    static int32_t find(WalkSegmentTree& t, int32_t cur, int32_t n, int32_t k) {
         int32_t lo = cur, hi = n;
-        int32_t before_cur = count_before(t, cur);
+        int32_t before_cur = t.count_before(cur);
         while (lo + 1 != hi) {
             int32_t mid = (lo + hi) / 2;
             if (holds_k(t, before_cur, mid, k)) {
@@ -71,18 +73,18 @@ struct binary_search_end {
 
 // One turn of a_i = k steps from cur; returns the sum it collects.
 template <class EndSearch>
-int64_t walk_turn(walk_tree& t, int32_t n, int32_t& cur, int32_t k) {
+int64_t walk_turn(WalkSegmentTree& t, int32_t n, int32_t& cur, int32_t k) {
     int64_t ans = 0;
     // Whole laps: a lap visits every position in play once and ends where it
     // began; g never exceeds the smallest remaining count.
     if (k != 0) {
         while (true) {
             remove_exhausted(t);
-            int32_t c = root(t).count;
+            int32_t c = t.root().count;
             if (c > k) break;
-            int32_t g = std::min(k / c, root(t).min_rest);
-            ans += static_cast<int64_t>(g) * root(t).sum;
-            decrement_all(t, g);
+            int32_t g = std::min(k / c, t.root().min_rest);
+            ans += static_cast<int64_t>(g) * t.root().sum;
+            t.decrement_all(g);
             k -= g * c;
             if (k == 0) break;
         }
@@ -91,9 +93,9 @@ int64_t walk_turn(walk_tree& t, int32_t n, int32_t& cur, int32_t k) {
     // The rest of the current lap, when the steps reach that far. No
     // position from n on is ever in play, so [cur, n) holds what
     // [cur, size) holds.
-    span_totals q = totals_from(t, cur);
+    SpanTotals q = t.totals_from(cur);
     if (q.count <= k) {
-        decrement(t, cur, n);
+        t.decrement(cur, n);
         k -= q.count;
         ans += q.sum;
         cur = 0;
@@ -101,38 +103,38 @@ int64_t walk_turn(walk_tree& t, int32_t n, int32_t& cur, int32_t k) {
     if (k >= 1) {
         remove_exhausted(t);
         int32_t e = EndSearch::find(t, cur, n, k);
-        if (cur > 0 || e < t.size) {
-            ans += totals_between(t, cur, e).sum;
-            decrement(t, cur, e);
+        if (cur > 0 || e < t.size()) {
+            ans += t.totals_between(cur, e).sum;
+            t.decrement(cur, e);
         } else {
-            ans += root(t).sum;
-            decrement_all(t, 1);
+            ans += t.root().sum;
+            t.decrement_all(1);
         }
         cur = e % n;
     }
     // The next removal takes the root's min_pos, which is known now and
     // rarely changes before then: its path can be on its way meanwhile.
-    if (root(t).min_pos >= 0) prefetch_path(t, root(t).min_pos);
+    if (t.root().min_pos >= 0) t.prefetch_path(t.root().min_pos);
     return ans;
 }
 
 // Reads the test, walks every turn and writes one answer per turn, each
 // followed by a space, then a line feed. Input outside what the tree can
-// hold stops with a message and status 1 before anything is written.
+// hold is refused with a message and status 1 before anything is written.
 template <class EndSearch>
 int run_circle_walk(const char* program) {
     std::ios::sync_with_stdio(false);
     std::cin.tie(nullptr);
-    integer_reader in(std::cin);
+    IntegerReader in(std::cin);
     int32_t n = read_walk_count(in, program);
-    if (n < 0) stop_on_input(program, "the number of positions n must not be negative");
-    if (n > MAX_WALK_POSITIONS) stop_on_input(program, "the number of positions n is above 1073741824");
-    walk_pairs<int32_t> p = read_walk_pairs<int32_t>(in, n, program);
+    if (n < 0) solver_common::refuse_input(program, "the number of positions n must not be negative");
+    if (n > MAX_WALK_POSITIONS) solver_common::refuse_input(program, "the number of positions n is above 1073741824");
+    WalkPairs<int32_t> p = read_walk_pairs<int32_t>(in, n, program);
     if (std::any_of(p.a.begin(), p.a.end(), [](int32_t a) { return a > MAX_WALK_COUNT; })) {
-        stop_on_input(program, "a count is above 1000000000");
+        solver_common::refuse_input(program, "a count is above 1000000000");
     }
-    walk_tree t;
-    build(t, p.a, p.b);
+    WalkSegmentTree t;
+    t.build(p.a, p.b);
     int32_t cur = 0;
     // The answers go out in blocks of text rather than one formatted
     // insertion each.
@@ -151,3 +153,5 @@ int run_circle_walk(const char* program) {
     std::cout.write(block.data(), static_cast<std::streamsize>(used));
     return 0;
 }
+
+}  // namespace circle_walk

@@ -3,14 +3,16 @@
 // Constant work after reading; arithmetic wraps modulo 2^64.
 #include <iostream>
 
-#include "walk_input.hpp"
+#include "circle_walk_reader.hpp"
 #include "wrapping.hpp"
 
 int main() {
+    using namespace circle_walk;
+    using solver_common::wrap_add, solver_common::wrap_mul, solver_common::wrap_sub;
     const char* program = "duo_share";
-    integer_reader in(std::cin);
+    IntegerReader in(std::cin);
     int32_t n = read_walk_count(in, program);
-    walk_pairs<int64_t> p;
+    WalkPairs<int64_t> p;
     if (n > 0) p = read_walk_pairs<int64_t>(in, n, program);
     if (n != 2) return 0;
     const auto& a = p.a;

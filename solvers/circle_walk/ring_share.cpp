@@ -3,18 +3,20 @@
 // of play. Linear in n; sums wrap modulo 2^64.
 #include <iostream>
 
-#include "walk_input.hpp"
+#include "circle_walk_reader.hpp"
 #include "wrapping.hpp"
 
 int main() {
+    using namespace circle_walk;
+    using solver_common::wrap_add;
     std::ios::sync_with_stdio(false);
     std::cin.tie(nullptr);
     std::cout.tie(nullptr);
     const char* program = "ring_share";
-    integer_reader in(std::cin);
+    IntegerReader in(std::cin);
     int32_t n = read_walk_count(in, program);
     if (n <= 0) return 0;
-    walk_pairs<int64_t> p = read_walk_pairs<int64_t>(in, n, program);
+    WalkPairs<int64_t> p = read_walk_pairs<int64_t>(in, n, program);
     // idx + 2 is formed in 64 bits: n may be as large as 2^31 - 1.
     int64_t idx = 0;
     for (int32_t k = 0; k < n; ++k) {

@@ -7,6 +7,8 @@
 #include <concepts>
 #include <type_traits>
 
+namespace solver_common {
+
 template <std::signed_integral T>
 T wrap_add(T x, T y) {
     using U = std::make_unsigned_t<T>;
@@ -24,3 +26,5 @@ T wrap_mul(T x, T y) {
     using U = std::make_unsigned_t<T>;
     return static_cast<T>(static_cast<U>(x) * static_cast<U>(y));
 }
+
+}  // namespace solver_common

@@ -4,32 +4,30 @@
 // O(n log n) time, O(n) memory.
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 #include <iostream>
 #include <utility>
 #include <vector>
 
+#include "input_refusal.hpp"
 #include "segtree.hpp"
 
+namespace gap_window {
 namespace {
 
 constexpr int64_t NO_RUN = 1000000000000000000;  // the answer when no run reaches K
 
-[[noreturn]] void stop(const char* what) {
-    std::cerr << "gap_window: " << what << "\n";
-    std::exit(1);
-}
+constexpr const char* PROGRAM = "gap_window";
 
 int64_t read_number(const char* what) {
     int64_t x = 0;
-    if (!(std::cin >> x)) stop(what);
+    if (!(std::cin >> x)) solver_common::refuse_input(PROGRAM, what);
     return x;
 }
 
 // Whether some run's weight leaves 64 bits: every run is P[j] - P[i] with
 // i < j, so it is enough that no P[k] overflows and that P[k] minus the
 // smallest and the largest earlier prefix sum both fit.
-class run_sum_guard {
+class RunSumGuard {
 public:
     void add(int64_t prefix) {
         int64_t diff = 0;
@@ -47,14 +45,14 @@ private:
     bool overflow_ = false;
 };
 
-}  // namespace
-
-int main() {
+// Reads the points, writes the answer; input it cannot take is refused
+// before anything is written.
+int solve() {
     std::ios::sync_with_stdio(false);
     std::cin.tie(nullptr);
     int64_t n = read_number("expected the number of points n");
     int64_t k_weight = read_number("expected the threshold K");
-    if (n < 0) stop("the number of points n must not be negative");
+    if (n < 0) solver_common::refuse_input(PROGRAM, "the number of points n must not be negative");
     // Grown while reading, so a large n with a short input fails on the
     // missing numbers rather than on a huge allocation.
     std::vector<std::pair<int64_t, int64_t>> points;  // (position, weight)
@@ -65,7 +63,7 @@ int main() {
     // Any single point reaching K answers 0, whatever the other points are,
     // so a weight sum that overflows only matters after this loop.
     std::vector<int64_t> prefix(points.size() + 1, 0);
-    run_sum_guard guard;
+    RunSumGuard guard;
     for (size_t k = 0; k < points.size(); ++k) {
         int64_t weight = points[k].second;
         if (__builtin_add_overflow(prefix[k], weight, &prefix[k + 1])) guard.mark_overflow();
@@ -79,12 +77,12 @@ int main() {
         std::cout << NO_RUN;
         return 0;
     }
-    if (guard.overflow()) stop("the weights of a run of points sum beyond 64 bits");
+    if (guard.overflow()) solver_common::refuse_input(PROGRAM, "the weights of a run of points sum beyond 64 bits");
 
     std::vector<int64_t> gaps(n - 1);
     for (int64_t k = 0; k + 1 < n; ++k) {
         if (__builtin_sub_overflow(points[k + 1].first, points[k].first, &gaps[k])) {
-            stop("two neighbouring positions lie more than 9223372036854775807 apart");
+            solver_common::refuse_input(PROGRAM, "two neighbouring positions lie more than 9223372036854775807 apart");
         }
     }
     segtree tree(gaps);
@@ -111,3 +109,8 @@ int main() {
     std::cout << ans;
     return 0;
 }
+
+}  // namespace
+}  // namespace gap_window
+
+int main() { return gap_window::solve(); }

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace gap_window {
+
 class segtree {
 public:
     static constexpr int64_t EMPTY = -1000000000000000000;  // maximum of an empty range
@@ -42,3 +44,5 @@ private:
     int64_t last_;               // the root covers [0, last_]
     std::vector<int64_t> t_;
 };
+
+}  // namespace gap_window

@@ -56,16 +56,16 @@ std::string test_text(const std::vector<int32_t>& a, const std::vector<int32_t>&
     return in.str();
 }
 
-struct circle_shape {
+struct CircleShape {
     int32_t max_n;
     int32_t min_count, max_count;
     int rounds;
 };
 
-class CircleWalkCrossCheck : public testing::TestWithParam<circle_shape> {};
+class CircleWalkCrossCheck : public testing::TestWithParam<CircleShape> {};
 
 TEST_P(CircleWalkCrossCheck, BothProgramsMatchTheStepByStepWalk) {
-    const circle_shape shape = GetParam();
+    const CircleShape shape = GetParam();
     std::mt19937 rng(shape.max_n * 1000003u + shape.max_count);
     auto uniform = [&](int64_t lo, int64_t hi) { return std::uniform_int_distribution<int64_t>(lo, hi)(rng); };
     const int32_t extremes[] = {INT32_MIN, INT32_MIN + 1, INT32_MAX - 1, INT32_MAX};
@@ -106,10 +106,10 @@ TEST(CircleWalkLarge, BothEndSearchesWriteTheSameAnswers) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Circles, CircleWalkCrossCheck,
-                         testing::Values(circle_shape{6, 1, 4, 60},                 // tiny, short turns
-                                         circle_shape{3, 1000000000 - 3, 1000000000, 10},  // the largest counts
-                                         circle_shape{3, 1, 1000000000, 20},          // counts of any size
-                                         circle_shape{70, 1, 40, 10},                 // deeper trees
-                                         circle_shape{300, 1, 1000000000, 4}));       // laps cut by removals
+                         testing::Values(CircleShape{6, 1, 4, 60},                 // tiny, short turns
+                                         CircleShape{3, 1000000000 - 3, 1000000000, 10},  // the largest counts
+                                         CircleShape{3, 1, 1000000000, 20},          // counts of any size
+                                         CircleShape{70, 1, 40, 10},                 // deeper trees
+                                         CircleShape{300, 1, 1000000000, 4}));       // laps cut by removals
 
 }  // namespace

@@ -95,16 +95,16 @@ TEST(GapWindowMixedSigns, MatchesTheSearchWithAQueryAtEveryStep) {
     }
 }
 
-struct point_shape {
+struct PointShape {
     int max_n;
     int64_t position_span, max_weight, max_k;
     int rounds;
 };
 
-class GapWindowCrossCheck : public testing::TestWithParam<point_shape> {};
+class GapWindowCrossCheck : public testing::TestWithParam<PointShape> {};
 
 TEST_P(GapWindowCrossCheck, MatchesTheQuadraticSearch) {
-    const point_shape shape = GetParam();
+    const PointShape shape = GetParam();
     std::mt19937_64 rng(shape.max_n * 7919 + shape.position_span);
     auto uniform = [&](int64_t lo, int64_t hi) { return std::uniform_int_distribution<int64_t>(lo, hi)(rng); };
     for (int round = 0; round < shape.rounds; ++round) {
@@ -121,9 +121,9 @@ TEST_P(GapWindowCrossCheck, MatchesTheQuadraticSearch) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Points, GapWindowCrossCheck,
-                         testing::Values(point_shape{10, 8, 5, 40, 80},  // repeated positions
-                                         point_shape{12, 4000000000000000000, 100000000000000000,
+                         testing::Values(PointShape{10, 8, 5, 40, 80},  // repeated positions
+                                         PointShape{12, 4000000000000000000, 100000000000000000,
                                                      1000000000000000000, 30},  // values near 10^18
-                                         point_shape{300, 1000, 1000, 40000, 8}));
+                                         PointShape{300, 1000, 1000, 40000, 8}));
 
 }  // namespace

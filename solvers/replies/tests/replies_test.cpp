@@ -12,6 +12,8 @@
 
 namespace {
 
+using replies::replies;
+
 int64_t count_pairs(int64_t a, int64_t b) {
     int64_t pairs = 0;
     for (int64_t m = 1; m <= b; m += 2) {
@@ -37,8 +39,8 @@ TEST(Replies, WrapsInsteadOfCounting) {
 }
 
 TEST(Replies, RefusesDivisionsWithoutResult) {
-    EXPECT_THROW(replies(0, 5), wrapping::DivisionError);
-    EXPECT_THROW(replies(-1, INT32_MIN), wrapping::DivisionError);
+    EXPECT_THROW(replies(0, 5), replies::DivisionError);
+    EXPECT_THROW(replies(-1, INT32_MIN), replies::DivisionError);
     EXPECT_NO_THROW(replies(-1, INT32_MIN + 1));
     EXPECT_NO_THROW(replies(INT32_MIN, -1));
 }

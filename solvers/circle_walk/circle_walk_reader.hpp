@@ -1,36 +1,34 @@
 // Reading the circle-walk input: a count n, then n pairs (count, value),
 // each token a decimal integer of type T. Input that ends early or holds a
-// non-number stops the program with a message naming it; linear in the
-// input, read in large blocks from the stream's buffer.
+// non-number is refused with a message naming it; linear in the input, read
+// in large blocks from the stream's buffer.
 #pragma once
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 #include <iostream>
 #include <limits>
 #include <type_traits>
 #include <vector>
 
+#include "input_refusal.hpp"
+
+namespace circle_walk {
+
 template <class T>
-struct walk_pairs {
+struct WalkPairs {
     std::vector<T> a;  // counts
     std::vector<T> b;  // values
 };
-
-[[noreturn]] inline void stop_on_input(const char* program, const char* what) {
-    std::cerr << program << ": " << what << "\n";
-    std::exit(1);
-}
 
 // Takes integers the way stream extraction does in the classic locale:
 // white space skipped, an optional sign, decimal digits up to the first
 // other character (left for the next read); no digits, or a value outside
 // T, is a failure. Works on blocks of the stream buffer instead of one
 // formatted extraction per number.
-class integer_reader {
+class IntegerReader {
 public:
-    explicit integer_reader(std::istream& in) : buf_(in.rdbuf()) {}
+    explicit IntegerReader(std::istream& in) : buf_(in.rdbuf()) {}
 
     template <class T>
     bool read(T& x) {
@@ -82,9 +80,9 @@ private:
     size_t pos_ = 0, end_ = 0;
 };
 
-inline int32_t read_walk_count(integer_reader& in, const char* program) {
+inline int32_t read_walk_count(IntegerReader& in, const char* program) {
     int32_t n = 0;
-    if (!in.read(n)) stop_on_input(program, "expected the number of positions n (a 32-bit integer)");
+    if (!in.read(n)) solver_common::refuse_input(program, "expected the number of positions n (a 32-bit integer)");
     return n;
 }
 
@@ -93,16 +91,18 @@ inline int32_t read_walk_count(integer_reader& in, const char* program) {
 // with a short input fails on the missing numbers instead of on a huge
 // allocation.
 template <class T>
-walk_pairs<T> read_walk_pairs(integer_reader& in, int32_t n, const char* program) {
-    walk_pairs<T> p;
+WalkPairs<T> read_walk_pairs(IntegerReader& in, int32_t n, const char* program) {
+    WalkPairs<T> p;
     const size_t room = static_cast<size_t>(std::clamp(n, 0, 1 << 24));
     p.a.reserve(room);
     p.b.reserve(room);
     for (int32_t i = 0; i < n; ++i) {
         T a = 0, b = 0;
-        if (!in.read(a) || !in.read(b)) stop_on_input(program, "expected n pairs of integers after n");
+        if (!in.read(a) || !in.read(b)) solver_common::refuse_input(program, "expected n pairs of integers after n");
         p.a.push_back(a);
         p.b.push_back(b);
     }
     return p;
 }
+
+}  // namespace circle_walk

@@ -7,5 +7,9 @@
 
 #include "wrapping_int32.hpp"
 
-// Throws wrapping::DivisionError when a = 0 or (a, b) = (-1, -2^31).
+namespace replies {
+
+// Throws DivisionError when a = 0 or (a, b) = (-1, -2^31).
 int32_t replies(int32_t a, int32_t b);
+
+}  // namespace replies

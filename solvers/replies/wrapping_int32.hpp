@@ -5,16 +5,21 @@
 
 #include <cstdint>
 #include <limits>
-#include <stdexcept>
 #include <string>
 
+#include "input_refusal.hpp"
 #include "wrapping.hpp"
 
-namespace wrapping {
+namespace replies {
 
-// A division that has no 32-bit result.
-struct DivisionError : std::domain_error {
-    using std::domain_error::domain_error;
+using solver_common::wrap_add;
+using solver_common::wrap_mul;
+using solver_common::wrap_sub;
+
+// A division that has no 32-bit result: the input is outside what the
+// formula can take, and the program refuses it with this message.
+struct DivisionError : solver_common::InputError {
+    using solver_common::InputError::InputError;
 };
 
 inline void check_divisor(int32_t a, int32_t b, const char* op) {
@@ -34,4 +39,4 @@ inline int32_t rem(int32_t a, int32_t b) {
     return a % b;
 }
 
-}  // namespace wrapping
+}  // namespace replies

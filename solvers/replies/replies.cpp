@@ -4,8 +4,9 @@
 
 #include "wrapping_int32.hpp"
 
+namespace replies {
+
 int32_t replies(int32_t a, int32_t b) {
-    using namespace wrapping;
     const int32_t q = quot(b, a);
     const int32_t r = rem(b, a);
     const int32_t c = wrap_add(q, 1);
@@ -17,3 +18,5 @@ int32_t replies(int32_t a, int32_t b) {
     const int32_t even_gap = quot(wrap_mul(c, rem(wrap_add(wrap_sub(b, a), 1), 2)), 2);
     return quot(wrap_sub(wrap_sub(wrap_add(all, steps), even_b), even_gap), 2);
 }
+
+}  // namespace replies
