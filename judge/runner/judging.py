@@ -52,6 +52,7 @@ class Test:
     valid: bool = False
     problem_note: str = ""   # why the test is unusable
     note: str = ""           # the plan line's comment
+    line: int = 0            # the line of the plan file
 
 
 @dataclass
@@ -136,7 +137,7 @@ def _make_test(run, planned, paths, settings):
     launch = partial(run_program, paths["launcher"])
     folder = os.path.join(settings.work_dir, problem.name)
     test = Test(problem.name, planned.name, planned.source, os.path.join(folder, planned.name + ".in"),
-                note=planned.note)
+                note=planned.note, line=planned.line)
     if planned.kind == "file":
         try:
             shutil.copyfile(os.path.join(problem.folder, planned.args[0]), test.input)
@@ -273,7 +274,7 @@ def prepare(problems, settings, progress):
     for run, test in zip(owners, parallel(settings.jobs, progress, "tests", tasks)):
         run.tests.append(test)
         if not test.valid:
-            run.errors.append(f"test {test.name} ({test.source}): {test.problem_note}")
+            run.errors.append(f"test {test.name} (plan.txt line {test.line}: {test.source}): {test.problem_note}")
     return runs, tools
 
 

@@ -31,7 +31,7 @@ def expand(template, rng):
     return shlex.split(PLACEHOLDER.sub(pick, template))
 
 
-def _show(path, limit=2000):
+def show(path, limit=2000):
     """The file's start, always ending in a line feed."""
     with open(path, "rb") as f:
         text = f.read(limit + 1).decode("utf-8", "replace")
@@ -76,9 +76,9 @@ def stress(problem, solver, bin_dirs, work_dir, seed, count, guard_seconds, out)
             out.write(f"{solver} rejected on stress test {iteration} (seed {seed}): {verdict}: {reason}\n")
             out.write(f"generator arguments: {shlex.join(args)}\n")
             out.write(f"plan line: gen {shlex.join(args)}\n")
-            out.write("--- test\n" + _show(f["test"]))
-            out.write("--- reference answer\n" + _show(f["answer"]))
-            out.write(f"--- output of {solver}\n" + _show(f["output"]))
+            out.write("--- test\n" + show(f["test"]))
+            out.write("--- reference answer\n" + show(f["answer"]))
+            out.write(f"--- output of {solver}\n" + show(f["output"]))
             return 1
     out.write(f"{solver}: {count} stress tests passed (seed {seed})\n")
     return 0

@@ -192,7 +192,7 @@ class Faults(Fixture):
     def test_a_plan_line_the_generator_rejects(self):
         status, out, _ = self.runner("--problem", "broken")
         self.assertEqual(2, status)
-        self.assertIn("ERROR test 02 (gen -n x1): the generator rejects it (exit 1): gen_double: -n x1 is not a number",
+        self.assertIn("ERROR test 02 (plan.txt line 2: gen -n x1): the generator rejects it (exit 1): gen_double: -n x1 is not a number",
                       out)
 
 

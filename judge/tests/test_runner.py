@@ -134,6 +134,15 @@ class StressTemplates(unittest.TestCase):
         self.assertIn(first[3], ["X", "XX"])
         self.assertIn(int(first[5]), range(-3, 0))
 
+    def test_shown_files_end_in_a_line_feed(self):
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, "answer")
+            for text, shown in [("7\n", "7\n"), ("7", "7\n(no line feed at the end)\n"), ("", ""),
+                                ("x" * 2001, "x" * 2000 + "...\n")]:
+                with open(path, "w") as f:
+                    f.write(text)
+                self.assertEqual(shown, stress.show(path))
+
 
 class ProcessRuns(unittest.TestCase):
     def setUp(self):
