@@ -1,7 +1,7 @@
 """Whole runs of the runner's command line on a tiny fixture problem made of
 Python scripts: "double the number". Its solvers stand for the cases a
 setter must hear about: one accepted but slow, one caught only just by its
-time limit, one wrong on odd numbers. The stored limit is 0.5 s and the
+time limit, one wrong on odd numbers. The stored limit is 0.2 s and the
 stored reference time is far from the real one, so every warning shows."""
 
 import contextlib
@@ -30,13 +30,13 @@ PROGRAMS = {
     "validate_double": "#!/bin/sh\nread n || exit 1\ncase $n in ''|*[!0-9]*) exit 1;; esac\n",
     "check_double": "#!/bin/sh\nread answer < \"$2\"; read output < \"$3\"\n[ \"$answer\" = \"$output\" ]\n",
     "double": "#!/bin/sh\nread n\necho $((2 * n))\n",
-    "double_slow": SPIN + "spin(0.3)\nprint(2 * int(input()))\n",
-    "double_near": SPIN + "n = int(input())\nif n == 3:\n    spin(0.7)\nprint(2 * n)\n",
+    "double_slow": SPIN + "spin(0.15)\nprint(2 * int(input()))\n",
+    "double_near": SPIN + "n = int(input())\nif n == 3:\n    spin(0.3)\nprint(2 * n)\n",
     "double_odd": "#!/bin/sh\nread n\necho $((2 * n + n % 2))\n",
 }
 PLAN = ("quick gen -n 1\nquick gen -n 2\ngen -n 3   # double_near spins here\nfile manual/four.txt\n")
 EXPECTED = ("double accepted\ndouble_slow accepted\ndouble_near time-limit\ndouble_odd wrong-answer\n")
-STORED = limits.StoredLimits(time_limit=0.5, factor=2, floor=0.5, reference="double", date="2026-01-01", cores=2,
+STORED = limits.StoredLimits(time_limit=0.2, factor=2, floor=0.2, reference="double", date="2026-01-01", cores=2,
                              runs=3, times={"01": 0.02, "02": 1.0, "03": 0.02, "04": 0.02})
 GOOD_SOLUTIONS = {
     "doubler.cpp": "#include <iostream>\nint main() { long long n; std::cin >> n; std::cout << 2 * n << '\\n'; }\n",
@@ -57,7 +57,7 @@ def make_fixture(folder):
         os.chmod(path, os.stat(path).st_mode | stat.S_IXUSR)
     shutil.copy(os.path.join(KIT_BIN, "kit_run"), programs)
     problem = {"generator": "gen_double", "validator": "validate_double", "checker": "check_double",
-               "reference": "double", "time_limit": {"factor": 2, "floor": 0.5}, "memory_mb": 256}
+               "reference": "double", "time_limit": {"factor": 2, "floor": 0.2}, "memory_mb": 256}
     config = {"problems": {"double": problem, "broken": dict(problem, folder="broken")}}
     for name, plan, expected in [("double", PLAN, EXPECTED), ("broken", "gen -n 1\ngen -n x1\n", "double accepted\n")]:
         os.makedirs(os.path.join(folder, name, "manual"))
@@ -105,7 +105,7 @@ class VerdictRun(Fixture):
                                             cls.results)
 
     def test_the_stored_limit_judges(self):
-        self.assertIn("time limit 0.50s", self.out)
+        self.assertIn("time limit 0.20s", self.out)
         self.assertIn("time limit stored in", self.out)
         for row in ["double_slow", "double_near", "double_odd"]:
             self.assertRegex(self.out, rf"\n{row} .* yes\n")
@@ -127,7 +127,7 @@ class VerdictRun(Fixture):
         with open(self.results) as f:
             head = [line for line in f if line.startswith("#")]
         self.assertRegex(head[0], r"^# kit \S+, \d{4}-\d\d-\d\d .*, \d+ cores, full profile")
-        self.assertIn("double: time limit 0.50s (stored in", head[1])
+        self.assertIn("double: time limit 0.20s (stored in", head[1])
         self.assertIn("# double: solver double_odd expected wrong-answer met yes\n", head)
 
     def test_matrix_from_the_saved_results_is_the_runs(self):
@@ -202,9 +202,9 @@ class Calibration(Fixture):
         self.assertEqual(0, status, out)
         self.assertIn("idle machine", out)
         stored = limits.read_limits(os.path.join(self.dir.name, "double", "limits"))
-        self.assertEqual((0.5, 3, os.cpu_count()), (stored.time_limit, stored.runs, stored.cores))
+        self.assertEqual((0.2, 3, os.cpu_count()), (stored.time_limit, stored.runs, stored.cores))
         self.assertEqual(["01", "02", "03", "04"], list(stored.times))
-        self.assertLess(max(stored.times.values()), 0.25)
+        self.assertLess(max(stored.times.values()), 0.1)
 
 
 class LimitRule(unittest.TestCase):
