@@ -65,5 +65,5 @@ def calibrate(problems, settings, runs_per_test, progress, out):
         stored_limits.write_limits(path, problem.name, stored)
         out.write(f"{problem.name}: time limit {stored.time_limit:.1f}s = max({problem.time_floor:g}s, "
                   f"{problem.time_factor:g} x reference {slowest:.3f}s on test {slowest_test}), written to "
-                  f"{os.path.relpath(path)}\n")
+                  f"{stored_limits.shown_path(path)}\n")
     return status

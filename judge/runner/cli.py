@@ -157,7 +157,7 @@ def command_run(args, problems):
     if args.kill_matrix:
         records = report.result_records(runs)
         for run in runs:
-            expectations = [(row[0], row[4]) for row in report.solver_rows(run, settings)]
+            expectations = [(row[0], row[4]) for row in report.solver_rows(run, settings) if row[5] != "n/a"]
             print(format_kill_matrix(run.problem.name, expectations, records))
     failed = not passed or (args.strict and warned)
     verdict = "all expectations met" if not failed else "EXPECTATIONS NOT MET" if not passed else "WARNINGS (--strict)"

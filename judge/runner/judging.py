@@ -38,7 +38,7 @@ class Settings:
 @dataclass
 class Solver:
     name: str
-    command: list            # the program and any arguments before the test
+    command: list | None     # the program and any arguments before the test
     kind: str | None         # the expectation; None: reported, not judged
 
 
@@ -235,7 +235,8 @@ def _tools(run, settings):
 
 
 def _solvers(run, settings):
-    """The Solvers of the run's table, and the names of those not built."""
+    """The Solvers of the run's table (the command None for one that is
+    not built), and the names of those not built."""
     problem = run.problem
     if settings.solution is not None:
         return [settings.solution], []
@@ -246,8 +247,7 @@ def _solvers(run, settings):
         path = find_program(expected.solver, settings.bin_dirs)
         if path is None:
             missing.append(expected.solver)
-        else:
-            solvers.append(Solver(expected.solver, [path], expected.kind))
+        solvers.append(Solver(expected.solver, path and [path], expected.kind))
     return solvers, missing
 
 
@@ -292,7 +292,7 @@ def _settle_limit(run, settings):
     problem = run.problem
     if run.stored is not None and not settings.recalibrate:
         run.time_limit = run.stored.time_limit
-        run.limit_source = f"stored in {os.path.relpath(stored_limits.path_of(problem))} ({run.stored.date})"
+        run.limit_source = f"stored in {stored_limits.shown_path(stored_limits.path_of(problem))} ({run.stored.date})"
         return
     run.time_limit = stored_limits.limit_from(run.reference_time, problem.time_factor, problem.time_floor)
     why = "--recalibrate-limits" if run.stored is not None else "no stored limits: run calibrate"
@@ -343,7 +343,7 @@ def run_problems(problems, settings, progress=None):
     tasks = []
     for run in ready:
         for solver in run.solvers:
-            if solver.name == run.problem.reference and settings.solution is None:
+            if solver.command is None or (solver.name == run.problem.reference and settings.solution is None):
                 continue
             for test in run.tests:
                 if test.valid:

@@ -42,6 +42,12 @@ def path_of(problem):
     return os.path.join(problem.folder, FILE_NAME)
 
 
+def shown_path(path):
+    """The path relative to the current folder when it lies below it."""
+    relative = os.path.relpath(path)
+    return path if relative.startswith("..") else relative
+
+
 def read_limits(path):
     """The stored limits, or None when the file does not exist."""
     try:

@@ -165,15 +165,15 @@ CSV_EXPECTATION = re.compile(r"^# (\S+): solver (\S+) expected (\S+) met (\S+)$"
 
 def read_results(path):
     """(records, {problem: [(solver, expectation)]}) of a results file;
-    the expectations are those of the run that wrote it (empty for an
-    older file without them)."""
+    the expectations are those of the solvers the run that wrote it ran
+    (empty for an older file without them)."""
     try:
         with open(path, newline="") as f:
             if path.endswith(".json"):
                 data = json.load(f)
                 if isinstance(data, list):
                     return data, {}
-                expected = {name: [(s["solver"], s["expected"]) for s in p["solvers"]]
+                expected = {name: [(s["solver"], s["expected"]) for s in p["solvers"] if s["met"] != "n/a"]
                             for name, p in data["context"]["problems"].items()}
                 return data["results"], expected
             lines = f.read().splitlines(keepends=True)
@@ -184,7 +184,7 @@ def read_results(path):
     expected = {}
     for line in lines:
         found = CSV_EXPECTATION.match(line.rstrip("\r\n"))
-        if found:
+        if found and found.group(4) != "n/a":
             expected.setdefault(found.group(1), []).append((found.group(2), found.group(3)))
     records = list(csv.DictReader(line for line in lines if not line.startswith("#")))
     if records and not {"problem", "test", "solver", "verdict"} <= set(records[0]):

@@ -23,7 +23,8 @@ KIT_BIN = os.environ.get("KIT_BIN", os.path.join(os.path.dirname(os.path.dirname
 
 # Shell scripts start fastest; the two that must spend CPU time are Python
 # (without site, for a quick start).
-SPIN = f"#!{sys.executable} -S\nimport time\ndef spin(seconds):\n    while time.process_time() < seconds:\n        pass\n"
+SPIN = (f"#!{sys.executable} -S\nimport time\n"
+        "def spin(seconds):\n    while time.process_time() < seconds:\n        pass\n")
 PROGRAMS = {
     "gen_double": "#!/bin/sh\nwhile [ $# -gt 0 ]; do [ \"$1\" = -n ] && n=$2; shift; done\n"
                   "case $n in ''|*[!0-9]*) echo \"gen_double: -n $n is not a number\" >&2; exit 1;; esac\necho $n\n",
@@ -192,8 +193,8 @@ class Faults(Fixture):
     def test_a_plan_line_the_generator_rejects(self):
         status, out, _ = self.runner("--problem", "broken")
         self.assertEqual(2, status)
-        self.assertIn("ERROR test 02 (plan.txt line 2: gen -n x1): the generator rejects it (exit 1): gen_double: -n x1 is not a number",
-                      out)
+        self.assertIn("ERROR test 02 (plan.txt line 2: gen -n x1): the generator rejects it (exit 1): "
+                      "gen_double: -n x1 is not a number", out)
 
 
 class Calibration(Fixture):
