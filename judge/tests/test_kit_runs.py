@@ -5,6 +5,7 @@ time limit, one wrong on odd numbers. The stored limit is 0.2 s and the
 stored reference time is far from the real one, so every warning shows."""
 
 import contextlib
+import dataclasses
 import io
 import json
 import os
@@ -46,7 +47,7 @@ GOOD_SOLUTIONS = {
 }
 
 
-def make_fixture(folder):
+def make_fixture(folder, time_limit=STORED.time_limit):
     """Writes the fixture's programs, configuration and problem folders;
     returns (configuration path, program folder)."""
     programs = os.path.join(folder, "bin")
@@ -65,7 +66,8 @@ def make_fixture(folder):
         for file_name, text in [("plan.txt", plan), ("expected.txt", expected), ("manual/four.txt", "4\n")]:
             with open(os.path.join(folder, name, file_name), "w") as f:
                 f.write(text)
-    limits.write_limits(os.path.join(folder, "double", "limits"), "double", STORED)
+    stored = dataclasses.replace(STORED, time_limit=time_limit)
+    limits.write_limits(os.path.join(folder, "double", "limits"), "double", stored)
     config_path = os.path.join(folder, "config.json")
     with open(config_path, "w") as f:
         json.dump(config, f)
@@ -73,10 +75,12 @@ def make_fixture(folder):
 
 
 class Fixture(unittest.TestCase):
+    time_limit = STORED.time_limit
+
     @classmethod
     def setUpClass(cls):
         cls.dir = tempfile.TemporaryDirectory()
-        cls.config, cls.programs = make_fixture(cls.dir.name)
+        cls.config, cls.programs = make_fixture(cls.dir.name, cls.time_limit)
 
     @classmethod
     def tearDownClass(cls):
@@ -144,6 +148,10 @@ class VerdictRun(Fixture):
 
 
 class Solutions(Fixture):
+    # A Python program's start alone may take a good part of 0.2 s of CPU
+    # time on a busy machine.
+    time_limit = 2.0
+
     def write(self, name, text):
         path = os.path.join(self.dir.name, name)
         with open(path, "w") as f:
