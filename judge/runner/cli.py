@@ -160,7 +160,10 @@ def command_run(args, problems):
             expectations = [(row[0], row[4]) for row in report.solver_rows(run, settings) if row[5] != "n/a"]
             print(format_kill_matrix(run.problem.name, expectations, records))
     failed = not passed or (args.strict and warned)
-    verdict = "all expectations met" if not failed else "EXPECTATIONS NOT MET" if not passed else "WARNINGS (--strict)"
+    if faults:
+        verdict = "KIT FAULTS (the ERROR lines above)"
+    else:
+        verdict = "all expectations met" if not failed else "EXPECTATIONS NOT MET" if not passed else "WARNINGS (--strict)"
     print(f"{verdict} ({args.profile} profile, {time.monotonic() - started:.0f}s, tests in {work})")
     return 2 if faults else 1 if failed else 0
 
