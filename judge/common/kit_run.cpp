@@ -4,7 +4,9 @@
 // none) enforced by polling the child's CPU time every few milliseconds,
 // then writes one line "<exit|signal> <n> cpu <seconds> memory <KB> killed
 // <0|1>" to the stats file. The figures come from wait4 on the child alone,
-// so they do not include whatever process started kit_run.
+// so they do not include whatever process started kit_run. SIGTERM to
+// kit_run (the caller's wall-clock guard) stops the child the same way, so
+// its figures are still its own.
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -34,6 +36,10 @@ double cpu_so_far(pid_t pid) {
     return static_cast<double>(utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
+volatile sig_atomic_t stop_requested = 0;
+
+void request_stop(int) { stop_requested = 1; }
+
 void sleep_ms(long ms) {
     timespec t{0, ms * 1000000};
     nanosleep(&t, nullptr);
@@ -49,6 +55,10 @@ int main(int argc, char** argv) {
     const char* stats_path = argv[1];
     const double cpu_limit = std::atof(argv[2]);
     const long long memory_mb = std::atoll(argv[3]);
+    struct sigaction on_term {};
+    on_term.sa_handler = request_stop;
+    sigemptyset(&on_term.sa_mask);
+    sigaction(SIGTERM, &on_term, nullptr);
     pid_t child = fork();
     if (child < 0) {
         std::fprintf(stderr, "kit_run: fork: %s\n", std::strerror(errno));
@@ -80,7 +90,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "kit_run: wait4: %s\n", std::strerror(errno));
             return 2;
         }
-        if (done == 0 && cpu_limit > 0 && cpu_so_far(child) > cpu_limit) {
+        if (done == 0 && (stop_requested || (cpu_limit > 0 && cpu_so_far(child) > cpu_limit))) {
             kill(child, SIGKILL);
             killed = true;
             continue;

@@ -14,11 +14,11 @@ VERDICTS = [AC, WA, PE, TL, ML, RE, FAIL]
 # The checker's exit status to a verdict (3, or anything else: checker failure).
 CHECKER_VERDICTS = {0: AC, 1: WA, 2: PE}
 
-# failure kind -> (words for the table, the verdicts that show it)
+# failure kind -> the verdicts that show it
 FAILURES = {
-    "wrong-answer": ("wrong answer", {WA, PE}),
-    "time-limit": ("time limit", {TL}),
-    "rejected": ("rejected", {WA, PE, TL, ML, RE}),
+    "wrong-answer": {WA, PE},
+    "time-limit": {TL},
+    "rejected": {WA, PE, TL, ML, RE},
 }
 
 
@@ -37,16 +37,9 @@ def is_valid(kind):
             and any(required for _, required in parts(kind)))
 
 
-def describe(kind):
-    if kind == "accepted":
-        return "accepted on all tests"
-    words = [FAILURES[n][0] + ("" if required else " (may)") for n, required in parts(kind)]
-    return " and ".join(words) + (" on some test" if len(words) == 1 else " on some tests")
-
-
 def catches(kind, verdict):
     """Whether a test with this verdict shows one of the solver's expected failures."""
-    return any(verdict in FAILURES[n][1] for n, _ in parts(kind))
+    return any(verdict in FAILURES[n] for n, _ in parts(kind))
 
 
 def is_met(kind, verdicts, time_limits=True):
@@ -58,6 +51,6 @@ def is_met(kind, verdicts, time_limits=True):
     for name, required in parts(kind):
         if not required or (name == "time-limit" and not time_limits):
             continue
-        if not any(v in FAILURES[name][1] for v in verdicts):
+        if not any(v in FAILURES[name] for v in verdicts):
             return False
     return True

@@ -1,20 +1,19 @@
 """The verdict run: builds each problem's tests from its plan, validates
-them, makes the reference answers, then runs every solver on every test
-under the time and memory limits and judges its output with the checker.
-Work is spread over a pool of threads, each waiting on one program."""
+them, makes the reference answers, settles the time limit (the stored one,
+or one measured in this run), then runs every solver on every test under
+the time and memory limits and judges its output with the checker. Work
+is spread over a pool of threads, each waiting on one program."""
 
 import os
 import shutil
-import sys
-import threading
-import time
 from concurrent.futures import ThreadPoolExecutor
 from dataclasses import dataclass, field
-
-from expectations import AC, CHECKER_VERDICTS, FAIL, ML, RE, TL
 from functools import partial
 
-from process import first_line, run_program
+from . import limits as stored_limits
+from .expectations import AC, CHECKER_VERDICTS, FAIL, ML, RE, TL
+from .process import first_line, run_program
+from .progress import Progress
 
 # Generators, validators and checkers get this long before they count as hung.
 TOOL_WALL_LIMIT = 120.0
@@ -31,7 +30,16 @@ class Settings:
     time_limits: bool        # False: no time limits, only a long guard
     memory_limits: bool
     guard_seconds: float     # the wall-clock guard without time limits
-    solver: str | None = None
+    solver: str | None = None          # only this solver of the problem's list
+    solution: object | None = None     # a Solver outside the lists, judged alone
+    recalibrate: bool = False          # measure the limit in this run, not the stored one
+
+
+@dataclass
+class Solver:
+    name: str
+    command: list | None     # the program and any arguments before the test
+    kind: str | None         # the expectation; None: reported, not judged
 
 
 @dataclass
@@ -43,6 +51,8 @@ class Test:
     answer: str = ""
     valid: bool = False
     problem_note: str = ""   # why the test is unusable
+    note: str = ""           # the plan line's comment
+    line: int = 0            # the line of the plan file
 
 
 @dataclass
@@ -51,9 +61,10 @@ class Result:
     test: str
     solver: str
     verdict: str
-    cpu: float
-    memory_kb: int
+    cpu: float | None        # None: not measured
+    memory_kb: int | None
     message: str
+    stopped: bool = False    # stopped before it ended by itself
 
 
 @dataclass
@@ -63,39 +74,16 @@ class ProblemRun:
     results: list = field(default_factory=list)
     errors: list = field(default_factory=list)      # invalid tests, broken tools
     missing: list = field(default_factory=list)     # solvers not built
+    solvers: list = field(default_factory=list)     # the Solvers judged, in table order
     time_limit: float | None = None
-    reference_time: float = 0.0
+    stored: object | None = None                    # StoredLimits, when read
+    limit_source: str = ""                          # where the time limit comes from
+    reference_times: dict = field(default_factory=dict)   # test -> the reference's CPU seconds
+    warnings: list = field(default_factory=list)
 
-
-class Progress:
-    """One status line on a terminal, occasional lines otherwise."""
-
-    def __init__(self, stream=sys.stderr):
-        self.stream = stream
-        self.tty = stream.isatty()
-        self.lock = threading.Lock()
-        self.label, self.total, self.done, self.last = "", 0, 0, 0.0
-
-    def start(self, label, total):
-        with self.lock:
-            self.label, self.total, self.done, self.last = label, total, 0, time.monotonic()
-            self._show(force=True)
-
-    def step(self):
-        with self.lock:
-            self.done += 1
-            self._show(force=self.done == self.total)
-
-    def _show(self, force):
-        now = time.monotonic()
-        text = f"{self.label}: {self.done}/{self.total}"
-        if self.tty:
-            self.stream.write("\r\033[K" + text + ("\n" if self.done == self.total else ""))
-            self.stream.flush()
-        elif force or now - self.last >= 10:
-            self.stream.write(text + "\n")
-            self.stream.flush()
-            self.last = now
+    @property
+    def reference_time(self):
+        return max(self.reference_times.values(), default=0.0)
 
 
 def find_program(name, bin_dirs):
@@ -125,18 +113,21 @@ def run_checker(launcher, checker, test, answer, output, verdict_err, wall_limit
     return CHECKER_VERDICTS.get(checked.exit_code, FAIL), first_line(verdict_err)
 
 
-def _parallel(settings, progress, label, tasks):
-    """Runs the callables in the pool; returns their results in order."""
-    progress.start(label, len(tasks))
+def parallel(jobs, progress, stage, tasks):
+    """Runs the (label, callable) pairs in the pool; returns the callables'
+    results in order."""
+    progress.start(stage, len(tasks))
     results = [None] * len(tasks)
 
     def work(index):
+        label, task = tasks[index]
+        progress.begin(label)
         try:
-            results[index] = tasks[index]()
+            results[index] = task()
         finally:
             progress.step()
 
-    with ThreadPoolExecutor(max_workers=settings.jobs) as pool:
+    with ThreadPoolExecutor(max_workers=jobs) as pool:
         list(pool.map(work, range(len(tasks))))
     return results
 
@@ -145,7 +136,8 @@ def _make_test(run, planned, paths, settings):
     problem = run.problem
     launch = partial(run_program, paths["launcher"])
     folder = os.path.join(settings.work_dir, problem.name)
-    test = Test(problem.name, planned.name, planned.source, os.path.join(folder, planned.name + ".in"))
+    test = Test(problem.name, planned.name, planned.source, os.path.join(folder, planned.name + ".in"),
+                note=planned.note, line=planned.line)
     if planned.kind == "file":
         try:
             shutil.copyfile(os.path.join(problem.folder, planned.args[0]), test.input)
@@ -156,7 +148,8 @@ def _make_test(run, planned, paths, settings):
         err = test.input + ".gen.err"
         made = launch([paths["generator"]] + planned.args, os.devnull, test.input, err, TOOL_WALL_LIMIT)
         if not made.ok:
-            test.problem_note = f"generator failed (exit {made.exit_code}, signal {made.signal}): {first_line(err)}"
+            how = f"exit {made.exit_code}" if made.signal is None else f"signal {made.signal}"
+            test.problem_note = f"the generator rejects it ({how}): {first_line(err)}"
             return test
     err = test.input + ".val.err"
     checked = launch([paths["validator"]], test.input, os.devnull, err, TOOL_WALL_LIMIT)
@@ -167,37 +160,66 @@ def _make_test(run, planned, paths, settings):
     return test
 
 
-def _limits(run, settings):
-    """(wall-clock guard, CPU limit) of one solver run."""
-    if settings.time_limits and run.time_limit is not None:
-        # A little over the limit, so that the verdict rests on the final
-        # CPU time; the wall guard catches programs that wait instead.
-        return 3 * run.time_limit + 5, run.time_limit * 1.1 + 0.1
-    return settings.guard_seconds, None
+@dataclass
+class Limits:
+    """What one solver run is held to."""
+    time_limit: float | None   # judged CPU seconds; None: only the guard
+    memory_mb: int | None      # judged peak memory; None: not judged
+    guard_seconds: float       # the wall-clock guard without a time limit
+
+    def cpu_stop(self):
+        # Past twice the limit, so that the verdict rests on the final CPU
+        # time and a time limit by less than a factor two shows as such.
+        return None if self.time_limit is None else 2 * self.time_limit + 0.1
+
+    def wall(self):
+        # The wall guard catches programs that wait instead of computing.
+        return self.guard_seconds if self.time_limit is None else 3 * self.cpu_stop() + 5
+
+    def address_space_mb(self):
+        # The address space may exceed the resident memory that is judged;
+        # it is capped at twice the limit only to stop runaway allocations.
+        return None if self.memory_mb is None else 2 * self.memory_mb
 
 
-def _judge(run, test, solver, solver_path, paths, settings, output):
+@dataclass
+class Job:
+    """One solver on one test: everything its verdict depends on."""
+    problem: str
+    test: Test
+    solver: str
+    command: list        # the solver's program and its leading arguments
+    tools: dict          # role -> path; the launcher and the checker are used
+    limits: Limits
+    output: str
+
+
+def limits_of(run, settings):
+    time_limit = run.time_limit if settings.time_limits else None
+    return Limits(time_limit, run.problem.memory_mb if settings.memory_limits else None, settings.guard_seconds)
+
+
+def judge(job):
     """Runs one solver on one test and gives its Result."""
-    problem = run.problem
-    launch = partial(run_program, paths["launcher"])
-    err = output + ".err"
-    # The address space may exceed the resident memory that is judged; it
-    # is capped at twice the limit only to stop runaway allocations.
-    address_space = 2 * problem.memory_mb if settings.memory_limits else None
-    wall, cpu = _limits(run, settings)
-    done = launch([solver_path], test.input, output, err, wall, address_space, cpu)
-    result = Result(problem.name, test.name, solver, AC, done.cpu, done.memory_kb, "")
-    over_time = settings.time_limits and run.time_limit is not None and done.cpu > run.time_limit
+    launch = partial(run_program, job.tools["launcher"])
+    limits = job.limits
+    err = job.output + ".err"
+    done = launch(job.command, job.test.input, job.output, err, limits.wall(), limits.address_space_mb(),
+                  limits.cpu_stop())
+    result = Result(job.problem, job.test.name, job.solver, AC, done.cpu, done.memory_kb, "", done.killed)
+    over_time = limits.time_limit is not None and (done.cpu is None or done.cpu > limits.time_limit)
     if done.killed or over_time:
-        result.verdict, result.message = TL, f"{done.cpu:.2f}s CPU" + (" (killed)" if done.killed else "")
-    elif settings.memory_limits and done.memory_kb > problem.memory_mb * 1024:
+        figure = "CPU time not measured" if done.cpu is None else f"{done.cpu:.2f}s CPU"
+        result.verdict, result.message = TL, figure + (" (stopped)" if done.killed else "")
+    elif limits.memory_mb is not None and done.memory_kb is not None and done.memory_kb > limits.memory_mb * 1024:
         result.verdict, result.message = ML, f"{done.memory_kb // 1024} MB"
     elif not done.ok:
         how = f"signal {done.signal}" if done.signal is not None else f"exit {done.exit_code}"
         result.verdict, result.message = RE, f"{how}: {first_line(err)}".rstrip(": ")
     else:
-        result.verdict, result.message = run_checker(paths["launcher"], paths["checker"], test.input,
-                                                     test.answer or output, output, output + ".check", TOOL_WALL_LIMIT)
+        result.verdict, result.message = run_checker(job.tools["launcher"], job.tools["checker"], job.test.input,
+                                                     job.test.answer or job.output, job.output,
+                                                     job.output + ".check", TOOL_WALL_LIMIT)
     return result
 
 
@@ -212,9 +234,26 @@ def _tools(run, settings):
     return paths
 
 
-def run_problems(problems, settings, progress=None):
-    """Runs the given problems; returns one ProblemRun per problem."""
-    progress = progress or Progress()
+def _solvers(run, settings):
+    """The Solvers of the run's table (the command None for one that is
+    not built), and the names of those not built."""
+    problem = run.problem
+    if settings.solution is not None:
+        return [settings.solution], []
+    solvers, missing = [], []
+    for expected in problem.expected:
+        if settings.solver and expected.solver != settings.solver:
+            continue
+        path = find_program(expected.solver, settings.bin_dirs)
+        if path is None:
+            missing.append(expected.solver)
+        solvers.append(Solver(expected.solver, path and [path], expected.kind))
+    return solvers, missing
+
+
+def prepare(problems, settings, progress):
+    """Finds the kit's programs and makes and validates the tests of every
+    problem: one ProblemRun per problem, and the program paths of each."""
     runs = [ProblemRun(p) for p in problems]
     tools = {}
     for run in runs:
@@ -222,59 +261,97 @@ def run_problems(problems, settings, progress=None):
         folder = os.path.join(settings.work_dir, run.problem.name)
         shutil.rmtree(folder, ignore_errors=True)
         os.makedirs(os.path.join(folder, "out"))
-    ready = [r for r in runs if not r.errors]
-
-    # Tests and their validation.
     tasks, owners = [], []
-    for run in ready:
+    for run in runs:
+        if run.errors:
+            continue
         for planned in run.problem.tests:
             if settings.quick and not planned.quick:
                 continue
-            tasks.append(lambda run=run, planned=planned: _make_test(run, planned, tools[run.problem.name], settings))
+            tasks.append((f"{run.problem.name} test {planned.name}",
+                          partial(_make_test, run, planned, tools[run.problem.name], settings)))
             owners.append(run)
-    for run, test in zip(owners, _parallel(settings, progress, "tests", tasks)):
+    for run, test in zip(owners, parallel(settings.jobs, progress, "tests", tasks)):
         run.tests.append(test)
         if not test.valid:
-            run.errors.append(f"test {test.name} ({test.source}): {test.problem_note}")
+            run.errors.append(f"test {test.name} (plan.txt line {test.line}: {test.source}): {test.problem_note}")
+    return runs, tools
 
-    # Reference answers; the reference's own runs also set the time limit.
-    tasks, keys = [], []
+
+def reference_jobs(run, tools, limits, output_of):
+    """A (label, job) pair for the reference on every valid test."""
+    path = tools["reference"]
+    return [(f"{run.problem.name} test {test.name} {run.problem.reference}",
+             Job(run.problem.name, test, run.problem.reference, [path], tools, limits, output_of(test)))
+            for test in run.tests if test.valid]
+
+
+def _settle_limit(run, settings):
+    """The stored time limit, unless recalibrating or none is stored: then
+    the limit from the reference's times of this run."""
+    problem = run.problem
+    if run.stored is not None and not settings.recalibrate:
+        run.time_limit = run.stored.time_limit
+        run.limit_source = f"stored in {stored_limits.shown_path(stored_limits.path_of(problem))} ({run.stored.date})"
+        return
+    run.time_limit = stored_limits.limit_from(run.reference_time, problem.time_factor, problem.time_floor)
+    why = "--recalibrate-limits" if run.stored is not None else "no stored limits: run calibrate"
+    run.limit_source = (f"measured in this run = max({problem.time_floor:g}s, {problem.time_factor:g} x "
+                        f"reference {run.reference_time:.2f}s) ({why})")
+
+
+def run_problems(problems, settings, progress=None):
+    """Runs the given problems; returns one ProblemRun per problem."""
+    progress = progress or Progress()
+    runs, tools = prepare(problems, settings, progress)
+    for run in runs:
+        try:
+            run.stored = stored_limits.read_limits(stored_limits.path_of(run.problem))
+        except stored_limits.LimitsError as e:
+            run.errors.append(str(e))
+    ready = [r for r in runs if not r.errors]
     for run in ready:
-        ref = run.problem.reference
-        for test in run.tests:
-            if test.valid:
-                test.answer = os.path.join(settings.work_dir, run.problem.name, test.name + ".ans")
-                tasks.append(lambda run=run, test=test, ref=ref: _judge(
-                    run, test, ref, tools[run.problem.name]["reference"], tools[run.problem.name], settings, test.answer))
-                keys.append((run, test))
-    for (run, test), result in zip(keys, _parallel(settings, progress, "reference answers", tasks)):
-        run.reference_time = max(run.reference_time, result.cpu)
+        run.solvers, run.missing = _solvers(run, settings)
+        if run.stored is not None and not settings.recalibrate:
+            _settle_limit(run, settings)
+
+    # Reference answers, under the stored limit when there is one; without
+    # it the reference's own runs set the limit.
+    keys, tasks = [], []
+    for run in ready:
+        def answer_of(test):
+            test.answer = os.path.join(settings.work_dir, test.problem, test.name + ".ans")
+            return test.answer
+        for label, job in reference_jobs(run, tools[run.problem.name], limits_of(run, settings), answer_of):
+            keys.append((run, job.test))
+            tasks.append((label, partial(judge, job)))
+    reference_listed = {}
+    for run in ready:
+        reference_listed[run.problem.name] = any(s.name == run.problem.reference for s in run.solvers)
+    for (run, test), result in zip(keys, parallel(settings.jobs, progress, "reference answers", tasks)):
+        run.reference_times[test.name] = result.cpu or 0.0
         if result.verdict != AC:
             run.errors.append(f"test {test.name}: the reference {result.solver} fails: {result.verdict} {result.message}")
             test.valid = False
-        if settings.solver in (None, run.problem.reference):
+        if reference_listed[run.problem.name]:
             run.results.append(result)
     for run in ready:
-        factor_limit = run.problem.time_factor * run.reference_time
-        run.time_limit = max(run.problem.time_floor, factor_limit)
+        if run.time_limit is None:
+            _settle_limit(run, settings)
 
     # Every other solver on every valid test.
     tasks = []
     for run in ready:
-        for solver in run.problem.solvers():
-            if solver == run.problem.reference or (settings.solver and solver != settings.solver):
-                continue
-            path = find_program(solver, settings.bin_dirs)
-            if path is None:
-                run.missing.append(solver)
+        for solver in run.solvers:
+            if solver.command is None or (solver.name == run.problem.reference and settings.solution is None):
                 continue
             for test in run.tests:
                 if test.valid:
-                    out = os.path.join(settings.work_dir, run.problem.name, "out", f"{solver}.{test.name}.out")
-                    tasks.append(lambda run=run, test=test, solver=solver, path=path, out=out: _judge(
-                        run, test, solver, path, tools[run.problem.name], settings, out))
-    results = _parallel(settings, progress, "solvers", tasks)
+                    out = os.path.join(settings.work_dir, run.problem.name, "out", f"{solver.name}.{test.name}.out")
+                    job = Job(run.problem.name, test, solver.name, solver.command, tools[run.problem.name],
+                              limits_of(run, settings), out)
+                    tasks.append((f"{run.problem.name} test {test.name} {solver.name}", partial(judge, job)))
     by_problem = {run.problem.name: run for run in ready}
-    for result in results:
+    for result in parallel(settings.jobs, progress, "solvers", tasks):
         by_problem[result.problem].results.append(result)
     return runs

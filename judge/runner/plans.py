@@ -18,7 +18,7 @@ import os
 import shlex
 from dataclasses import dataclass, field
 
-from expectations import FAILURES, is_valid
+from .expectations import FAILURES, is_valid
 
 
 class PlanError(Exception):
@@ -32,6 +32,7 @@ class PlannedTest:
     args: list           # generator arguments, or [path] of a kept file
     quick: bool
     line: int
+    note: str = ""       # the comment on the plan line
 
     @property
     def name(self):
@@ -80,7 +81,7 @@ def _content_lines(text):
 
 def parse_plan(text, where):
     tests = []
-    for number, line, _ in _content_lines(text):
+    for number, line, note in _content_lines(text):
         try:
             words = shlex.split(line)
         except ValueError as e:
@@ -92,7 +93,7 @@ def parse_plan(text, where):
             raise PlanError(f"{where}:{number}: expected 'gen <arguments>' or 'file <path>'")
         if words[0] == "file" and len(words) != 2:
             raise PlanError(f"{where}:{number}: 'file' takes exactly one path")
-        tests.append(PlannedTest(len(tests) + 1, words[0], words[1:], quick, number))
+        tests.append(PlannedTest(len(tests) + 1, words[0], words[1:], quick, number, note))
     if not tests:
         raise PlanError(f"{where}: no tests")
     return tests
@@ -111,12 +112,14 @@ def parse_expected(text, where):
     return expected
 
 
-def load_problems(judge_dir, config_path):
+def load_problems(config_path):
+    """The problems of the configuration; each problem's folder is next to
+    the configuration file."""
     with open(config_path) as f:
         config = json.load(f)
     problems = {}
     for name, entry in config["problems"].items():
-        folder = os.path.join(judge_dir, entry.get("folder", name))
+        folder = os.path.join(os.path.dirname(os.path.abspath(config_path)), entry.get("folder", name))
         plan_path = os.path.join(folder, "plan.txt")
         expected_path = os.path.join(folder, "expected.txt")
         with open(plan_path) as f:

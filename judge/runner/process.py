@@ -3,7 +3,8 @@ standard output and standard error into files. The program runs under the
 kit's launcher kit_run, which applies the address-space and CPU-time limits
 and reports the CPU time and peak memory of the program alone (from wait4
 on it); a wall-clock guard here stops a program that waits instead of
-computing."""
+computing, by asking kit_run to stop it, so that its figures stay its own.
+Only when kit_run does not answer are they lost (None)."""
 
 import os
 import signal
@@ -15,9 +16,9 @@ from dataclasses import dataclass
 class Run:
     exit_code: int | None   # None when a signal ended the program
     signal: int | None
-    cpu: float              # user + system seconds
+    cpu: float | None       # user + system seconds; None: not measured
     wall: float
-    memory_kb: int          # peak resident memory
+    memory_kb: int | None   # peak resident memory; None: not measured
     killed: bool            # stopped by the CPU limit or the wall-clock guard
 
     @property
@@ -27,6 +28,11 @@ class Run:
 
 class LaunchError(Exception):
     pass
+
+
+# Seconds kit_run gets to stop its program and write the figures once the
+# guard fires, before everything in its process group is killed.
+STOP_GRACE = 5.0
 
 
 def run_program(launcher, argv, stdin_path, stdout_path, stderr_path, wall_limit, memory_mb=None, cpu_limit=None):
@@ -44,24 +50,29 @@ def run_program(launcher, argv, stdin_path, stdout_path, stderr_path, wall_limit
     finally:
         for fd in fds:
             os.close(fd)
-    guarded = False
+    guarded_at = None
+    forced = False
     delay = 0.001
     while True:
-        done, status, _ = os.wait4(pid, 0 if guarded else os.WNOHANG)
-        if done:
+        # Wait without reaping, so the process group stays ours until
+        # whatever the program left behind is killed below.
+        if os.waitid(os.P_PID, pid, os.WEXITED | os.WNOHANG | os.WNOWAIT) is not None:
             break
-        if time.monotonic() - start > wall_limit:
-            try:
-                os.killpg(pid, signal.SIGKILL)   # the launcher and the program
-            except ProcessLookupError:
-                pass
-            guarded = True
-            continue
+        now = time.monotonic()
+        if guarded_at is None and now - start > wall_limit:
+            os.kill(pid, signal.SIGTERM)   # kit_run stops the program and measures it
+            guarded_at = now
+        elif guarded_at is not None and not forced and now - guarded_at > STOP_GRACE:
+            _kill_group(pid)
+            forced = True
         time.sleep(delay)
         delay = min(delay * 2, 0.02)
+    if guarded_at is not None:
+        _kill_group(pid)   # children the program started
+    _, status = os.waitpid(pid, 0)
     wall = time.monotonic() - start
-    if guarded:
-        return Run(None, signal.SIGKILL, wall, wall, 0, True)
+    if forced:
+        return Run(None, signal.SIGKILL, None, wall, None, True)
     try:
         with open(stats) as f:
             how, number, _, cpu, _, memory, _, killed = f.read().split()
@@ -69,7 +80,14 @@ def run_program(launcher, argv, stdin_path, stdout_path, stderr_path, wall_limit
     except (OSError, ValueError):
         raise LaunchError(f"{launcher} failed on {argv[0]} (status {status}): {first_line(stderr_path)}")
     return Run(exit_code=int(number) if how == "exit" else None, signal=int(number) if how == "signal" else None,
-               cpu=float(cpu), wall=wall, memory_kb=int(memory), killed=killed == "1")
+               cpu=float(cpu), wall=wall, memory_kb=int(memory), killed=killed == "1" or guarded_at is not None)
+
+
+def _kill_group(pid):
+    try:
+        os.killpg(pid, signal.SIGKILL)
+    except (ProcessLookupError, PermissionError):
+        pass
 
 
 def first_line(path, limit=200):

@@ -1,158 +1,192 @@
-"""What the runner prints and writes: the verdict table per problem, the
-per-test results as CSV or JSON, the kill matrix and a minimal test set."""
+"""What the runner prints and writes: the verdict table of each problem
+(at most 100 columns), its warnings, and the per-test results as CSV or
+JSON together with the run's context: limits and where they come from,
+each solver's expectation and whether it was met, the warnings, the
+machine's cores, the kit's version and the date."""
 
 import csv
 import json
+import os
+import re
+import subprocess
+import time
 
-from expectations import AC, VERDICTS, catches, describe, is_met, parts
+from .expectations import VERDICTS, is_met
 
 TABLE_VERDICTS = [v for v in VERDICTS if v != "FAIL"]
+NOT_MEASURED = "?"
 
 
-def solver_verdicts(run, solver):
-    return [r for r in run.results if r.solver == solver]
+class ResultsError(Exception):
+    pass
 
 
-def table_rows(run, settings):
-    """One row per expected solver: (solver, counts, time, memory, expectation text, met)."""
+def _cpu_text(results):
+    if any(r.cpu is None for r in results):
+        return NOT_MEASURED
+    return f"{max((r.cpu for r in results), default=0.0):.2f}s"
+
+
+def _memory_text(results):
+    if any(r.memory_kb is None for r in results):
+        return NOT_MEASURED
+    return f"{max((r.memory_kb for r in results), default=0) / 1024:.0f} MB"
+
+
+def solver_rows(run, settings):
+    """One row per solver of the table: (solver, counts or None, CPU text,
+    memory text, expectation, met) with met "yes", "NO", "-" (no
+    expectation) or "n/a" (not run)."""
     rows = []
-    for expected in run.problem.expected:
-        if settings.solver and expected.solver != settings.solver:
+    for solver in run.solvers:
+        kind = solver.kind or "(none)"
+        if solver.command is None or (run.errors and not run.results):
+            rows.append((solver.name, None, "-", "-", kind, "n/a"))
             continue
-        if expected.solver in run.missing or (run.errors and not run.results):
-            state = "not built" if expected.solver in run.missing else "not run"
-            rows.append((expected.solver, None, None, None, describe(expected.kind), state))
-            continue
-        results = solver_verdicts(run, expected.solver)
+        results = [r for r in run.results if r.solver == solver.name]
         counts = {v: sum(r.verdict == v for r in results) for v in VERDICTS}
-        cpu = max((r.cpu for r in results), default=0.0)
-        memory = max((r.memory_kb for r in results), default=0)
-        met = is_met(expected.kind, [r.verdict for r in results], settings.time_limits) and counts["FAIL"] == 0
-        rows.append((expected.solver, counts, cpu, memory, describe(expected.kind), "yes" if met else "NO"))
+        if solver.kind is None:
+            met = "-"
+        else:
+            met = is_met(solver.kind, [r.verdict for r in results], settings.time_limits) and not counts["FAIL"]
+            met = "yes" if met else "NO"
+        rows.append((solver.name, counts, _cpu_text(results), _memory_text(results), kind, met))
     return rows
 
 
 def format_table(run, settings):
     problem = run.problem
-    lines = []
     valid = sum(t.valid for t in run.tests)
-    if settings.time_limits and run.time_limit is not None:
-        limit = (f"time limit {run.time_limit:.2f}s = max({problem.time_floor:g}s, "
-                 f"{problem.time_factor:g} x reference {run.reference_time:.2f}s)")
-    else:
-        limit = "no time limits"
+    timed = settings.time_limits and run.time_limit is not None
+    limit = f"time limit {run.time_limit:.2f}s" if timed else "no time limits"
     memory = f"memory {problem.memory_mb} MB" if settings.memory_limits else "no memory limit"
-    lines.append(f"== {problem.name}: {valid} tests, {limit}, {memory}")
+    lines = [f"== {problem.name}: {valid} tests, {limit}, {memory}"]
+    if timed:
+        lines.append(f"   time limit {run.limit_source}")
     for error in run.errors:
         lines.append(f"   ERROR {error}")
     for solver in run.missing:
         lines.append(f"   {solver} is not built (looked in {', '.join(settings.bin_dirs)})")
-    header = f"{'solver':<28}" + "".join(f"{v:>4}" for v in TABLE_VERDICTS) + \
-        f"{'max CPU':>9}{'max mem':>9}  {'expected':<48} met"
-    lines.append(header)
-    for solver, counts, cpu, memory_kb, expected, met in table_rows(run, settings):
-        if counts is None:
-            lines.append(f"{solver:<28}" + "".join(f"{'-':>4}" for _ in TABLE_VERDICTS) +
-                         f"{'-':>9}{'-':>9}  {expected:<48} {met}")
-            continue
-        fail = f"  ({counts['FAIL']} checker failures)" if counts["FAIL"] else ""
-        lines.append(f"{solver:<28}" + "".join(f"{counts[v]:>4}" for v in TABLE_VERDICTS) +
-                     f"{cpu:>8.2f}s{memory_kb / 1024:>6.0f} MB  {expected:<48} {met}{fail}")
+    rows = solver_rows(run, settings)
+    # Wide enough for the set's names and expectations, so that the tables
+    # of all problems line up; 97 columns at these widths.
+    name_width = max([27] + [len(row[0]) + 1 for row in rows])
+    kind_width = max([len("wrong-answer+time-limit?")] + [len(row[4]) for row in rows])
+    lines.append(f"{'solver':<{name_width}}" + "".join(f"{v:>4}" for v in TABLE_VERDICTS) +
+                 f"{'max CPU':>8}{'max mem':>8}  {'expected':<{kind_width}} met")
+    for solver, counts, cpu, memory, kind, met in rows:
+        cells = [f"{'-' if counts is None else counts[v]:>4}" for v in TABLE_VERDICTS]
+        lines.append(f"{solver:<{name_width}}" + "".join(cells) + f"{cpu:>8}{memory:>8}  {kind:<{kind_width}} {met}")
+        if counts and counts["FAIL"]:
+            lines.append(f"   {solver}: {counts['FAIL']} checker failures")
+    for warning in run.warnings:
+        lines.append(f"   warning: {warning}")
     return "\n".join(lines)
 
 
 def run_passed(run, settings, allow_missing=False):
     if run.errors or (run.missing and not allow_missing):
         return False
-    return all(row[5] == "yes" for row in table_rows(run, settings) if row[0] not in run.missing)
+    return all(row[5] in ("yes", "-") for row in solver_rows(run, settings) if row[0] not in run.missing)
 
 
-FIELDS = ["problem", "test", "source", "solver", "verdict", "cpu", "memory_kb", "message"]
+FIELDS = ["problem", "test", "source", "note", "solver", "verdict", "cpu", "memory_kb", "stopped", "message"]
 
 
 def result_records(runs):
     records = []
     for run in runs:
-        sources = {t.name: t.source for t in run.tests}
+        tests = {t.name: t for t in run.tests}
         for r in run.results:
-            records.append({"problem": r.problem, "test": r.test, "source": sources.get(r.test, ""),
-                            "solver": r.solver, "verdict": r.verdict, "cpu": round(r.cpu, 3),
-                            "memory_kb": r.memory_kb, "message": r.message})
+            test = tests.get(r.test)
+            records.append({"problem": r.problem, "test": r.test, "source": test.source if test else "",
+                            "note": test.note if test else "", "solver": r.solver, "verdict": r.verdict,
+                            "cpu": None if r.cpu is None else round(r.cpu, 3), "memory_kb": r.memory_kb,
+                            "stopped": r.stopped, "message": r.message})
     return records
 
 
-def write_results(path, runs):
+def kit_version(root):
+    """The git commit of the kit ("+changes" when the tree differs), or
+    "unknown" outside a git checkout."""
+    try:
+        head = subprocess.run(["git", "-C", root, "rev-parse", "--short", "HEAD"], capture_output=True, text=True,
+                              timeout=10)
+        if head.returncode != 0:
+            return "unknown"
+        changed = subprocess.run(["git", "-C", root, "status", "--porcelain", "--untracked-files=no"],
+                                 capture_output=True, text=True, timeout=30)
+        return head.stdout.strip() + ("+changes" if changed.stdout.strip() else "")
+    except (OSError, subprocess.SubprocessError):
+        return "unknown"
+
+
+def run_context(runs, settings, root, profile):
+    problems = {}
+    for run in runs:
+        timed = settings.time_limits and run.time_limit is not None
+        problems[run.problem.name] = {
+            "time_limit": run.time_limit if timed else None,
+            "time_limit_source": run.limit_source if timed else "no time limits",
+            "memory_mb": run.problem.memory_mb if settings.memory_limits else None,
+            "solvers": [{"solver": row[0], "expected": row[4], "met": row[5]} for row in solver_rows(run, settings)],
+            "warnings": run.warnings, "errors": run.errors}
+    return {"kit": kit_version(root), "date": time.strftime("%Y-%m-%d %H:%M:%S %Z"), "cores": os.cpu_count(),
+            "profile": profile, "problems": problems}
+
+
+def _context_lines(context):
+    lines = [f"kit {context['kit']}, {context['date']}, {context['cores']} cores, {context['profile']} profile"]
+    for name, p in context["problems"].items():
+        limit = "no time limit" if p["time_limit"] is None else f"time limit {p['time_limit']:.2f}s"
+        memory = "no memory limit" if p["memory_mb"] is None else f"memory {p['memory_mb']} MB"
+        lines.append(f"{name}: {limit} ({p['time_limit_source']}), {memory}")
+        lines += [f"{name}: solver {s['solver']} expected {s['expected']} met {s['met']}" for s in p["solvers"]]
+        lines += [f"{name}: warning: {w}" for w in p["warnings"]]
+        lines += [f"{name}: error: {e}" for e in p["errors"]]
+    return lines
+
+
+def write_results(path, runs, context):
     records = result_records(runs)
     with open(path, "w", newline="") as f:
         if path.endswith(".json"):
-            json.dump(records, f, indent=1)
+            json.dump({"context": context, "results": records}, f, indent=1)
             f.write("\n")
         else:
+            f.writelines(f"# {line}\n" for line in _context_lines(context))
             writer = csv.DictWriter(f, fieldnames=FIELDS)
             writer.writeheader()
             writer.writerows(records)
 
 
+CSV_EXPECTATION = re.compile(r"^# (\S+): solver (\S+) expected (\S+) met (\S+)$")
+
+
 def read_results(path):
-    with open(path, newline="") as f:
-        if path.endswith(".json"):
-            return json.load(f)
-        return list(csv.DictReader(f))
-
-
-def kill_matrix(problem, records):
-    """For every solver not expected to pass: the tests that catch it, as
-    {solver: [test, ...]} in test order."""
-    matrix = {}
-    for expected in problem.expected:
-        if expected.kind == "accepted":
-            continue
-        matrix[expected.solver] = sorted({r["test"] for r in records
-                                          if r["problem"] == problem.name and r["solver"] == expected.solver
-                                          and catches(expected.kind, r["verdict"])})
-    return matrix
-
-
-def minimal_tests(problem, records, sizes=None):
-    """A small set of tests (greedy set cover) on which every solver still
-    shows each failure kind its expectation requires, while every solver
-    expected to pass passes each chosen test. Ties go to the smaller test
-    (sizes: test -> bytes), then to plan order. Returns (tests, solvers
-    that no usable test catches)."""
-    accepted = {e.solver for e in problem.expected if e.kind == "accepted"}
-    mine = [r for r in records if r["problem"] == problem.name]
-    unusable = {r["test"] for r in mine if r["solver"] in accepted and r["verdict"] != AC}
-    # What has to be covered: (solver, failure kind) -> the tests showing it.
-    needs = {}
-    for expected in problem.expected:
-        for kind, required in parts(expected.kind):
-            if required:
-                needs[(expected.solver, kind)] = {
-                    r["test"] for r in mine if r["solver"] == expected.solver and r["test"] not in unusable
-                    and catches(kind, r["verdict"])}
-    uncovered = {need for need, tests in needs.items() if tests}
-    candidates = sorted({t for tests in needs.values() for t in tests})
-    chosen = []
-    while uncovered:
-        def rank(test):
-            gain = sum(1 for need in uncovered if test in needs[need])
-            return gain, -(sizes or {}).get(test, 0), -candidates.index(test)
-        best = max(candidates, key=rank)
-        chosen.append(best)
-        uncovered = {need for need in uncovered if best not in needs[need]}
-    return sorted(chosen), sorted({solver for (solver, _), tests in needs.items() if not tests})
-
-
-def format_kill_matrix(problem, records, sizes=None):
-    lines = [f"== {problem.name}: tests that catch each solver"]
-    matrix = kill_matrix(problem, records)
-    if not matrix:
-        lines.append("   (every solver is expected to pass)")
-    for solver, tests in matrix.items():
-        lines.append(f"   {solver:<28} {' '.join(tests) if tests else 'NOT CAUGHT'}")
-    chosen, uncaught = minimal_tests(problem, records, sizes)
-    total = len({r['test'] for r in records if r['problem'] == problem.name})
-    lines.append(f"   minimal test set: {' '.join(chosen) or '(none needed)'} ({len(chosen)} of {total} tests)")
-    if uncaught:
-        lines.append(f"   no test catches: {' '.join(uncaught)}")
-    return "\n".join(lines)
+    """(records, {problem: [(solver, expectation)]}) of a results file;
+    the expectations are those of the solvers the run that wrote it ran
+    (empty for an older file without them)."""
+    try:
+        with open(path, newline="") as f:
+            if path.endswith(".json"):
+                data = json.load(f)
+                if isinstance(data, list):
+                    return data, {}
+                expected = {name: [(s["solver"], s["expected"]) for s in p["solvers"] if s["met"] != "n/a"]
+                            for name, p in data["context"]["problems"].items()}
+                return data["results"], expected
+            lines = f.read().splitlines(keepends=True)
+    except OSError as e:
+        raise ResultsError(f"cannot read the results file {path}: {e.strerror}")
+    except (ValueError, KeyError, TypeError) as e:
+        raise ResultsError(f"{path} is not a results file of the runner: {e}")
+    expected = {}
+    for line in lines:
+        found = CSV_EXPECTATION.match(line.rstrip("\r\n"))
+        if found and found.group(4) != "n/a":
+            expected.setdefault(found.group(1), []).append((found.group(2), found.group(3)))
+    records = list(csv.DictReader(line for line in lines if not line.startswith("#")))
+    if records and not {"problem", "test", "solver", "verdict"} <= set(records[0]):
+        raise ResultsError(f"{path} is not a results file of the runner: no problem, test, solver and verdict columns")
+    return records, expected

@@ -12,9 +12,9 @@ import re
 import shlex
 from functools import partial
 
-from expectations import AC, RE, TL
-from judging import LAUNCHER, find_programs, run_checker
-from process import first_line, run_program
+from .expectations import AC
+from .judging import LAUNCHER, Job, Limits, Test, find_programs, judge
+from .process import first_line, run_program
 
 PLACEHOLDER = re.compile(r"\{([^{}]*)\}")
 RANGE = re.compile(r"^(-?\d+)\.\.(-?\d+)$")
@@ -31,10 +31,13 @@ def expand(template, rng):
     return shlex.split(PLACEHOLDER.sub(pick, template))
 
 
-def _show(path, limit=2000):
+def show(path, limit=2000):
+    """The file's start, always ending in a line feed."""
     with open(path, "rb") as f:
         text = f.read(limit + 1).decode("utf-8", "replace")
-    return text[:limit] + ("...\n" if len(text) > limit else "")
+    if len(text) > limit:
+        return text[:limit] + "...\n"
+    return text if text.endswith("\n") or not text else text + "\n(no line feed at the end)\n"
 
 
 def stress(problem, solver, bin_dirs, work_dir, seed, count, guard_seconds, out):
@@ -51,7 +54,7 @@ def stress(problem, solver, bin_dirs, work_dir, seed, count, guard_seconds, out)
         return 2
     launch = partial(run_program, paths["launcher"])
     os.makedirs(work_dir, exist_ok=True)
-    f = {k: os.path.join(work_dir, k) for k in ("test", "answer", "output", "err", "check")}
+    f = {k: os.path.join(work_dir, k) for k in ("test", "answer", "output", "err")}
     rng = random.Random(seed)
     for iteration in range(1, count + 1):
         args = expand(rng.choice(problem.stress), rng)
@@ -65,21 +68,17 @@ def stress(problem, solver, bin_dirs, work_dir, seed, count, guard_seconds, out)
         if not launch([paths["reference"]], f["test"], f["answer"], f["err"], guard_seconds).ok:
             out.write(f"the reference fails on {shlex.join(args)}: {first_line(f['err'])}\n")
             return 2
-        done = launch([paths["solver"]], f["test"], f["output"], f["err"], guard_seconds)
-        if done.killed:
-            verdict, reason = TL, f"still running after {guard_seconds:g}s"
-        elif not done.ok:
-            verdict, reason = RE, first_line(f["err"]) or f"exit {done.exit_code}, signal {done.signal}"
-        else:
-            verdict, reason = run_checker(paths["launcher"], paths["checker"], f["test"], f["answer"], f["output"],
-                                          f["check"], guard_seconds)
+        test = Test(problem.name, str(iteration), "gen " + shlex.join(args), f["test"], f["answer"], True)
+        result = judge(Job(problem.name, test, solver, [paths["solver"]], paths, Limits(None, None, guard_seconds),
+                           f["output"]))
+        verdict, reason = result.verdict, result.message
         if verdict != AC:
             out.write(f"{solver} rejected on stress test {iteration} (seed {seed}): {verdict}: {reason}\n")
             out.write(f"generator arguments: {shlex.join(args)}\n")
             out.write(f"plan line: gen {shlex.join(args)}\n")
-            out.write("--- test\n" + _show(f["test"]))
-            out.write("--- reference answer\n" + _show(f["answer"]))
-            out.write(f"--- output of {solver}\n" + _show(f["output"]))
+            out.write("--- test\n" + show(f["test"]))
+            out.write("--- reference answer\n" + show(f["answer"]))
+            out.write(f"--- output of {solver}\n" + show(f["output"]))
             return 1
     out.write(f"{solver}: {count} stress tests passed (seed {seed})\n")
     return 0

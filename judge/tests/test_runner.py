@@ -1,6 +1,7 @@
 """Tests of the verdict runner's own logic: plan and expectation files,
-expectation rules, the greedy minimal test set, stress templates, and the
-process runner's verdict inputs (exit status, signal, guard, memory)."""
+expectation rules, the kill matrix and the greedy minimal test set, stress
+templates, and the process runner's verdict inputs (exit status, signal,
+guard, memory), which are the program's own even when it is stopped."""
 
 import os
 import random
@@ -8,24 +9,21 @@ import sys
 import tempfile
 import unittest
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "runner"))
+from runner import matrix, plans, stress
+from runner.expectations import is_met
+from runner.process import run_program
 
-import plans                      # noqa: E402
-import report                     # noqa: E402
-import stress                     # noqa: E402
-from expectations import describe, is_met   # noqa: E402
-from process import run_program   # noqa: E402
-
-# The kit's launcher, as built; CTest passes its path.
-LAUNCHER = os.environ.get("KIT_RUN", os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(
-    os.path.abspath(__file__)))), "build", "judge", "bin", "kit_run"))
+# The kit's launcher, as built; CTest passes its folder.
+LAUNCHER = os.path.join(os.environ.get("KIT_BIN", os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(
+    os.path.abspath(__file__)))), "build", "judge", "bin")), "kit_run")
 
 
 class PlanFiles(unittest.TestCase):
     def test_tests_are_numbered_in_plan_order_with_their_profile(self):
         tests = plans.parse_plan("# comment\nquick gen -n 5 -sm X   # small\n\nfile manual/a.txt\n", "plan")
         self.assertEqual(["01", "02"], [t.name for t in tests])
-        self.assertEqual(("gen", ["-n", "5", "-sm", "X"], True), (tests[0].kind, tests[0].args, tests[0].quick))
+        self.assertEqual(("gen", ["-n", "5", "-sm", "X"], True, "small"),
+                         (tests[0].kind, tests[0].args, tests[0].quick, tests[0].note))
         self.assertEqual(("file", ["manual/a.txt"], False), (tests[1].kind, tests[1].args, tests[1].quick))
         self.assertEqual("gen -n 5 -sm X", tests[0].source)
 
@@ -77,17 +75,14 @@ class Expectations(unittest.TestCase):
         self.assertTrue(is_met("wrong-answer+time-limit?", ["AC", "WA"]))
         self.assertTrue(is_met("wrong-answer+time-limit?", ["TL", "WA"]))
         self.assertFalse(is_met("wrong-answer+time-limit?", ["TL", "AC"]))
-        self.assertEqual("wrong answer and time limit (may) on some tests", describe("wrong-answer+time-limit?"))
 
     def test_rejected_takes_any_failure(self):
         self.assertTrue(is_met("rejected", ["AC", "RE"]))
         self.assertFalse(is_met("rejected", ["AC"]))
 
 
-def problem_with(expected):
-    return plans.Problem(name="p", folder="", generator="", validator="", checker="", reference="ref",
-                         time_factor=1, time_floor=1, memory_mb=1, stress=[],
-                         expected=plans.parse_expected(expected, "exp"))
+def expecting(text):
+    return [(e.solver, e.kind) for e in plans.parse_expected(text, "exp")]
 
 
 def records(table):
@@ -97,35 +92,36 @@ def records(table):
             for solver, verdicts in table.items() for i, v in enumerate(verdicts)]
 
 
-class MinimalTests(unittest.TestCase):
-    def test_kill_matrix_lists_the_catching_tests(self):
-        problem = problem_with("ref accepted\nbad wrong-answer\nslow time-limit\n")
-        matrix = report.kill_matrix(problem, records({"ref": "AAAA", "bad": "AWWA", "slow": "AAWT"}))
-        self.assertEqual({"bad": ["02", "03"], "slow": ["04"]}, matrix)
+class KillMatrix(unittest.TestCase):
+    def test_kill_matrix_lists_the_catching_tests_and_verdicts(self):
+        found = records({"ref": "AAAA", "bad": "AWWA", "slow": "AAWT"})
+        self.assertEqual({"bad": [("02", "WA"), ("03", "WA")], "slow": [("04", "TL")]},
+                         matrix.kill_matrix("p", expecting("ref accepted\nbad wrong-answer\nslow time-limit\n"), found))
 
     def test_greedy_cover_prefers_tests_catching_most(self):
-        problem = problem_with("ref accepted\na wrong-answer\nb wrong-answer\nc time-limit\n")
         found = records({"ref": "AAAA", "a": "WAWA", "b": "AAWA", "c": "AAAT"})
-        self.assertEqual((["03", "04"], []), report.minimal_tests(problem, found))
+        self.assertEqual((["03", "04"], []), matrix.minimal_tests(
+            "p", expecting("ref accepted\na wrong-answer\nb wrong-answer\nc time-limit\n"), found))
 
     def test_every_required_kind_keeps_a_test(self):
-        problem = problem_with("ref accepted\nboth wrong-answer+time-limit\nmaybe wrong-answer+time-limit?\n")
         found = records({"ref": "AAA", "both": "WAT", "maybe": "WAT"})
-        self.assertEqual((["01", "03"], []), report.minimal_tests(problem, found))
+        self.assertEqual((["01", "03"], []), matrix.minimal_tests(
+            "p", expecting("ref accepted\nboth wrong-answer+time-limit\nmaybe wrong-answer+time-limit?\n"), found))
 
     def test_tests_that_fail_an_accepted_solver_are_not_chosen(self):
-        problem = problem_with("ref accepted\ngood accepted\na wrong-answer\n")
         found = records({"ref": "AAA", "good": "WAA", "a": "WAW"})
-        self.assertEqual((["03"], []), report.minimal_tests(problem, found))
+        self.assertEqual((["03"], []), matrix.minimal_tests(
+            "p", expecting("ref accepted\ngood accepted\na wrong-answer\n"), found))
 
-    def test_ties_go_to_the_smaller_test(self):
-        problem = problem_with("ref accepted\na wrong-answer\n")
-        found = records({"ref": "AA", "a": "WW"})
-        self.assertEqual((["02"], []), report.minimal_tests(problem, found, {"01": 500, "02": 20}))
+    def test_ties_go_to_plan_order_whatever_the_record_order(self):
+        found = records({"ref": "A" * 12, "a": "A" * 9 + "WWW"})
+        for shuffled in (found, found[::-1]):
+            self.assertEqual((["10"], []), matrix.minimal_tests("p", expecting("ref accepted\na wrong-answer\n"),
+                                                                shuffled))
 
     def test_uncaught_solvers_are_reported(self):
-        problem = problem_with("ref accepted\na wrong-answer\n")
-        self.assertEqual(([], ["a"]), report.minimal_tests(problem, records({"ref": "AA", "a": "AA"})))
+        self.assertEqual(([], ["a"]), matrix.minimal_tests("p", expecting("ref accepted\na wrong-answer\n"),
+                                                           records({"ref": "AA", "a": "AA"})))
 
 
 class StressTemplates(unittest.TestCase):
@@ -137,6 +133,15 @@ class StressTemplates(unittest.TestCase):
         self.assertIn(int(first[1]), range(2, 10))
         self.assertIn(first[3], ["X", "XX"])
         self.assertIn(int(first[5]), range(-3, 0))
+
+    def test_shown_files_end_in_a_line_feed(self):
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, "answer")
+            for text, shown in [("7\n", "7\n"), ("7", "7\n(no line feed at the end)\n"), ("", ""),
+                                ("x" * 2001, "x" * 2000 + "...\n")]:
+                with open(path, "w") as f:
+                    f.write(text)
+                self.assertEqual(shown, stress.show(path))
 
 
 class ProcessRuns(unittest.TestCase):
@@ -170,6 +175,16 @@ class ProcessRuns(unittest.TestCase):
         done = self.run_shell("sleep 5", wall=0.3)
         self.assertTrue(done.killed)
         self.assertLess(done.wall, 3)
+
+    def test_a_program_stopped_by_the_guard_keeps_its_own_figures(self):
+        # 0.2 s of CPU, then it waits until the guard stops it after 3 s.
+        script = ("import time\nx = bytearray(50 << 20); x[::4096] = b'1' * len(x[::4096])\n"
+                  "while time.process_time() < 0.2: pass\ntime.sleep(30)\n")
+        done = run_program(LAUNCHER, [sys.executable, "-c", script], self.input, self.out, self.err, wall_limit=3.0)
+        self.assertTrue(done.killed)
+        self.assertGreaterEqual(done.cpu, 0.2)
+        self.assertLess(done.cpu, 1.0)
+        self.assertGreater(done.memory_kb, 50 * 1024)
 
     def test_memory_is_that_of_the_program_alone(self):
         small = self.run_shell("exit 0")

@@ -1,0 +1,229 @@
+"""The runner's command line: parses the arguments, runs the command and
+turns the kit's own faults (unknown problem, unreadable file, rejected plan
+line, ...) into one line on standard error and exit status 2."""
+
+import argparse
+import json
+import os
+import sys
+import time
+
+from . import calibrate, plans, report, stress
+from .expectations import is_valid
+from .judging import Settings, run_problems
+from .limits import LimitsError
+from .margins import run_warnings
+from .matrix import format_kill_matrix
+from .progress import Progress
+from .solution import SolutionError, prepare
+
+JUDGE = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+ROOT = os.path.dirname(JUDGE)
+DEFAULT_BIN_DIRS = [os.path.join(ROOT, "build", "bin"), os.path.join(ROOT, "build", "judge", "bin")]
+
+COMMANDS = """commands:
+  run        the verdict run (the default): build the tests of every problem
+             from its plan, validate them, run every solver under the limits,
+             print the verdict table; exit 1 when an expectation is not met
+             (or, with --strict, on a warning), 2 when the kit itself fails
+  calibrate  measure the reference's CPU time on every test and store each
+             problem's time limit in judge/<problem>/limits
+  matrix     kill matrix and minimal test set from a saved results file
+  stress     random small tests until a solver fails
+
+  python3 judge/run.py --problem P --solution FILE [--expect EXPECTATION]
+             judges a new .cpp, .py or executable in one command
+
+Run `python3 judge/run.py COMMAND --help` for the options of a command."""
+
+
+class KitError(Exception):
+    """A fault of the kit's input: reported as one line, exit status 2."""
+
+
+def common_options(parser):
+    parser.add_argument("--config", default=os.path.join(JUDGE, "config.json"))
+    parser.add_argument("--bin-dir", action="append", default=[],
+                        help="look for programs here first (repeatable); then in build/bin and build/judge/bin")
+    parser.add_argument("--work-dir", help="where tests and outputs go (default build/judge/work/<profile>)")
+    parser.add_argument("--problem", action="append", help="only this problem (repeatable)")
+    parser.add_argument("--progress", action="store_true",
+                        help="show progress on standard error even when it is not a terminal")
+
+
+def build_parser():
+    parser = argparse.ArgumentParser(prog="judge/run.py", description="The verdict runner of the judging kit.",
+                                     formatter_class=argparse.RawDescriptionHelpFormatter)
+    commands = parser.add_subparsers(dest="command", metavar="COMMAND")
+    run = commands.add_parser("run", help="the verdict run (default)")
+    common_options(run)
+    run.add_argument("--solver", help="only this solver")
+    run.add_argument("--solution", metavar="FILE", help="judge this .cpp, .py or executable (needs one --problem)")
+    run.add_argument("--expect", metavar="EXPECTATION",
+                     help="what --solution must show (accepted, wrong-answer, time-limit+...); "
+                          "without it the solution is reported, not judged")
+    run.add_argument("--profile", choices=["full", "quick"], default="full",
+                     help="quick: only the tests marked quick, and no time limits")
+    run.add_argument("--jobs", type=int, default=os.cpu_count() or 1, help="programs run at once")
+    run.add_argument("--recalibrate-limits", action="store_true",
+                     help="set the time limit from the reference's times in this run, not the stored limits")
+    run.add_argument("--strict", action="store_true", help="warnings fail the run")
+    run.add_argument("--no-time-limits", action="store_true", help="judge no time limits (only a long guard)")
+    run.add_argument("--no-memory-limits", action="store_true",
+                     help="judge no memory limits (sanitizer builds reserve huge address space)")
+    run.add_argument("--guard", type=float, default=60.0,
+                     help="seconds after which a program is stopped when no time limits apply")
+    run.add_argument("--results", help="write per-test results and the run's context here (.json or .csv)")
+    run.add_argument("--kill-matrix", action="store_true", help="also print the kill matrix and a minimal test set")
+    run.add_argument("--allow-missing", action="store_true", help="solvers that are not built do not fail the run")
+    cal = commands.add_parser("calibrate", help="store each problem's time limit from the reference's times",
+                              description=calibrate.IDLE_NOTE + ".")
+    common_options(cal)
+    cal.add_argument("--runs", type=int, default=5, help="runs of the reference per test (the median counts)")
+    cal.add_argument("--jobs", type=int, default=1, help="programs run at once (1: least disturbed figures)")
+    cal.add_argument("--guard", type=float, default=120.0, help="seconds after which a reference run is stopped")
+    matrix = commands.add_parser("matrix", help="kill matrix and minimal test set from saved results")
+    common_options(matrix)
+    matrix.add_argument("--results", required=True, help="a results file written by --results")
+    st = commands.add_parser("stress", help="random small tests until a solver fails")
+    common_options(st)
+    st.add_argument("--solver", required=True)
+    st.add_argument("--seed", type=int, default=None, help="default: from the clock (printed)")
+    st.add_argument("--count", type=int, default=1000, help="tests to try")
+    st.add_argument("--guard", type=float, default=10.0, help="seconds before a run counts as a time limit")
+    parser.epilog = COMMANDS + "\n\noptions of run, the default command:\n" + \
+        run.format_help().split("options:", 1)[-1].lstrip("\n")
+    return parser
+
+
+def parse(argv):
+    if not argv or argv[0] not in ("run", "calibrate", "matrix", "stress", "-h", "--help"):
+        argv = ["run"] + list(argv)
+    return build_parser().parse_args(argv)
+
+
+def bin_dirs(args):
+    return [os.path.abspath(d) for d in args.bin_dir] + DEFAULT_BIN_DIRS
+
+
+def selected(args, problems, solver=None):
+    names = args.problem or list(problems)
+    unknown = [n for n in names if n not in problems]
+    if unknown:
+        raise KitError(f"unknown problem {', '.join(unknown)}; known: {', '.join(problems)}")
+    chosen = [problems[n] for n in names]
+    if solver:
+        chosen = [p for p in chosen if solver in p.solvers()]
+        if not chosen:
+            raise KitError(f"unknown solver {solver}: no selected problem lists it in its expected.txt")
+    return chosen
+
+
+def _solution(args, work):
+    if args.expect and not args.solution:
+        raise KitError("--expect goes with --solution")
+    if not args.solution:
+        return None
+    if not args.problem or len(args.problem) != 1 or args.solver:
+        raise KitError("--solution needs exactly one --problem and no --solver")
+    if args.expect and not is_valid(args.expect):
+        raise KitError(f"--expect {args.expect}: not an expectation (accepted, wrong-answer, time-limit, rejected, "
+                       "joined by '+', optional ones marked '?')")
+    with open(args.config) as f:
+        command = json.load(f).get("compile", ["g++", "-std=c++20", "-O2", "-Wall", "-Wextra"])
+    return prepare(args.solution, args.expect, command, os.path.join(work, "solutions"))
+
+
+def command_run(args, problems):
+    work = os.path.abspath(args.work_dir or os.path.join(ROOT, "build", "judge", "work", args.profile))
+    quick = args.profile == "quick"
+    solution = _solution(args, work)
+    settings = Settings(bin_dirs=bin_dirs(args), work_dir=work, jobs=max(1, args.jobs), quick=quick,
+                        time_limits=not (quick or args.no_time_limits), memory_limits=not args.no_memory_limits,
+                        guard_seconds=args.guard, solver=args.solver, solution=solution,
+                        recalibrate=args.recalibrate_limits)
+    chosen = selected(args, problems, args.solver)
+    started = time.monotonic()
+    runs = run_problems(chosen, settings, Progress(force=args.progress))
+    passed, faults, warned = True, False, False
+    for run in runs:
+        run.warnings = run_warnings(run, settings)
+        print(report.format_table(run, settings))
+        passed = report.run_passed(run, settings, args.allow_missing) and passed
+        faults = faults or bool(run.errors)
+        warned = warned or bool(run.warnings)
+    if args.results:
+        report.write_results(args.results, runs, report.run_context(runs, settings, ROOT, args.profile))
+    if args.kill_matrix:
+        records = report.result_records(runs)
+        for run in runs:
+            expectations = [(row[0], row[4]) for row in report.solver_rows(run, settings) if row[5] != "n/a"]
+            print(format_kill_matrix(run.problem.name, expectations, records))
+    failed = not passed or (args.strict and warned)
+    if faults:
+        verdict = "KIT FAULTS (the ERROR lines above)"
+    else:
+        verdict = "all expectations met" if not failed else "EXPECTATIONS NOT MET" if not passed else "WARNINGS (--strict)"
+    print(f"{verdict} ({args.profile} profile, {time.monotonic() - started:.0f}s, tests in {work})")
+    return 2 if faults else 1 if failed else 0
+
+
+def command_calibrate(args, problems):
+    work = os.path.abspath(args.work_dir or os.path.join(ROOT, "build", "judge", "work", "calibrate"))
+    settings = Settings(bin_dirs=bin_dirs(args), work_dir=work, jobs=max(1, args.jobs), quick=False,
+                        time_limits=False, memory_limits=False, guard_seconds=args.guard)
+    if args.runs < 1:
+        raise KitError("--runs must be at least 1")
+    return calibrate.calibrate(selected(args, problems), settings, args.runs, Progress(force=args.progress),
+                               sys.stdout)
+
+
+def command_matrix(args, problems):
+    records, expectations = report.read_results(args.results)
+    present = list(dict.fromkeys(r["problem"] for r in records))
+    names = args.problem or present
+    for name in names:
+        if name not in present:
+            raise KitError(f"{args.results} holds no results of problem {name}")
+        if name in expectations:
+            listed = expectations[name]
+        elif name in problems:
+            listed = [(e.solver, e.kind) for e in problems[name].expected]
+        else:
+            raise KitError(f"unknown problem {name}")
+        print(format_kill_matrix(name, listed, records))
+    return 0
+
+
+def command_stress(args, problems):
+    if not args.problem or len(args.problem) != 1:
+        raise KitError("stress needs one --problem")
+    problem = selected(args, problems, args.solver)[0]
+    seed = args.seed if args.seed is not None else int(time.time())
+    work = os.path.abspath(args.work_dir or os.path.join(ROOT, "build", "judge", "work", "stress"))
+    return stress.stress(problem, args.solver, bin_dirs(args), work, seed, args.count, args.guard, sys.stdout)
+
+
+def main(argv):
+    args = parse(argv)
+    command = {"run": command_run, "calibrate": command_calibrate, "matrix": command_matrix,
+               "stress": command_stress}[args.command]
+    try:
+        problems = plans.load_problems(args.config)
+    except plans.PlanError as e:
+        return _fault(e)
+    except OSError as e:
+        return _fault(f"{e.filename}: {e.strerror}")
+    except (ValueError, KeyError) as e:
+        return _fault(f"{args.config}: not a configuration of the kit: {e}")
+    try:
+        return command(args, problems)
+    except (KitError, plans.PlanError, LimitsError, report.ResultsError, SolutionError) as e:
+        return _fault(e)
+    except OSError as e:
+        return _fault(f"{e.filename}: {e.strerror}")
+
+
+def _fault(message):
+    print(f"judge/run.py: {message}", file=sys.stderr)
+    return 2

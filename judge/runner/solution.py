@@ -1,0 +1,40 @@
+"""A solution file the setter just wrote, made ready to judge: a .cpp is
+compiled with the set's compile command (from the configuration), a .py
+runs under the Python that runs the kit, any other executable as it is."""
+
+import os
+import subprocess
+import sys
+
+from .judging import Solver
+
+
+class SolutionError(Exception):
+    pass
+
+
+def prepare(path, kind, compile_command, work_dir):
+    """The Solver for the file at path, judged against kind (None: only
+    reported). A .cpp is compiled into work_dir; the compiler's messages go
+    to standard error."""
+    if not os.path.isfile(path):
+        raise SolutionError(f"no solution file {path}")
+    path = os.path.abspath(path)
+    name = os.path.basename(path)
+    if path.endswith(".cpp"):
+        os.makedirs(work_dir, exist_ok=True)
+        binary = os.path.join(work_dir, name[:-len(".cpp")])
+        try:
+            compiled = subprocess.run(list(compile_command) + [path, "-o", binary], stdout=subprocess.PIPE,
+                                      stderr=subprocess.STDOUT, text=True)
+        except OSError as e:
+            raise SolutionError(f"cannot run the compiler {compile_command[0]}: {e.strerror}")
+        sys.stderr.write(compiled.stdout)
+        if compiled.returncode != 0:
+            raise SolutionError(f"{name} does not compile (compiler exit {compiled.returncode})")
+        return Solver(name, [binary], kind)
+    if path.endswith(".py"):
+        return Solver(name, [sys.executable, path], kind)
+    if os.access(path, os.X_OK):
+        return Solver(name, [path], kind)
+    raise SolutionError(f"{path} is neither a .cpp nor a .py file nor executable")

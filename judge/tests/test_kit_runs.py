@@ -1,0 +1,227 @@
+"""Whole runs of the runner's command line on a tiny fixture problem made of
+Python scripts: "double the number". Its solvers stand for the cases a
+setter must hear about: one accepted but slow, one caught only just by its
+time limit, one wrong on odd numbers. The stored limit is 0.2 s and the
+stored reference time is far from the real one, so every warning shows."""
+
+import contextlib
+import dataclasses
+import io
+import json
+import os
+import shutil
+import stat
+import sys
+import tempfile
+import unittest
+
+from runner import limits
+from runner.cli import main
+
+# The kit's launcher, as built; CTest passes its folder.
+KIT_BIN = os.environ.get("KIT_BIN", os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(
+    os.path.abspath(__file__)))), "build", "judge", "bin"))
+
+# Shell scripts start fastest; the two that must spend CPU time are Python
+# (without site, for a quick start).
+SPIN = (f"#!{sys.executable} -S\nimport time\n"
+        "def spin(seconds):\n    while time.process_time() < seconds:\n        pass\n")
+PROGRAMS = {
+    "gen_double": "#!/bin/sh\nwhile [ $# -gt 0 ]; do [ \"$1\" = -n ] && n=$2; shift; done\n"
+                  "case $n in ''|*[!0-9]*) echo \"gen_double: -n $n is not a number\" >&2; exit 1;; esac\necho $n\n",
+    "validate_double": "#!/bin/sh\nread n || exit 1\ncase $n in ''|*[!0-9]*) exit 1;; esac\n",
+    "check_double": "#!/bin/sh\nread answer < \"$2\"; read output < \"$3\"\n[ \"$answer\" = \"$output\" ]\n",
+    "double": "#!/bin/sh\nread n\necho $((2 * n))\n",
+    "double_slow": SPIN + "spin(0.15)\nprint(2 * int(input()))\n",
+    "double_near": SPIN + "n = int(input())\nif n == 3:\n    spin(0.3)\nprint(2 * n)\n",
+    "double_odd": "#!/bin/sh\nread n\necho $((2 * n + n % 2))\n",
+}
+PLAN = ("quick gen -n 1\nquick gen -n 2\ngen -n 3   # double_near spins here\nfile manual/four.txt\n")
+EXPECTED = ("double accepted\ndouble_slow accepted\ndouble_near time-limit\ndouble_odd wrong-answer\n")
+STORED = limits.StoredLimits(time_limit=0.2, factor=2, floor=0.2, reference="double", date="2026-01-01", cores=2,
+                             runs=3, times={"01": 0.02, "02": 1.0, "03": 0.02, "04": 0.02})
+GOOD_SOLUTIONS = {
+    "doubler.cpp": "#include <iostream>\nint main() { long long n; std::cin >> n; std::cout << 2 * n << '\\n'; }\n",
+    "doubler.py": "print(2 * int(input()))\n",
+    "doubler.sh": "#!/bin/sh\nread n\necho $((n * 2))\n",
+}
+
+
+def make_fixture(folder, time_limit=STORED.time_limit):
+    """Writes the fixture's programs, configuration and problem folders;
+    returns (configuration path, program folder)."""
+    programs = os.path.join(folder, "bin")
+    os.makedirs(programs)
+    for name, body in PROGRAMS.items():
+        path = os.path.join(programs, name)
+        with open(path, "w") as f:
+            f.write(body)
+        os.chmod(path, os.stat(path).st_mode | stat.S_IXUSR)
+    shutil.copy(os.path.join(KIT_BIN, "kit_run"), programs)
+    problem = {"generator": "gen_double", "validator": "validate_double", "checker": "check_double",
+               "reference": "double", "time_limit": {"factor": 2, "floor": 0.2}, "memory_mb": 256}
+    config = {"problems": {"double": problem, "broken": dict(problem, folder="broken")}}
+    for name, plan, expected in [("double", PLAN, EXPECTED), ("broken", "gen -n 1\ngen -n x1\n", "double accepted\n")]:
+        os.makedirs(os.path.join(folder, name, "manual"))
+        for file_name, text in [("plan.txt", plan), ("expected.txt", expected), ("manual/four.txt", "4\n")]:
+            with open(os.path.join(folder, name, file_name), "w") as f:
+                f.write(text)
+    stored = dataclasses.replace(STORED, time_limit=time_limit)
+    limits.write_limits(os.path.join(folder, "double", "limits"), "double", stored)
+    config_path = os.path.join(folder, "config.json")
+    with open(config_path, "w") as f:
+        json.dump(config, f)
+    return config_path, programs
+
+
+class Fixture(unittest.TestCase):
+    time_limit = STORED.time_limit
+
+    @classmethod
+    def setUpClass(cls):
+        cls.dir = tempfile.TemporaryDirectory()
+        cls.config, cls.programs = make_fixture(cls.dir.name, cls.time_limit)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.dir.cleanup()
+
+    @classmethod
+    def runner(cls, *argv):
+        """(exit status, standard output, standard error) of one command."""
+        command, rest = (argv[0], argv[1:]) if argv and argv[0] in ("calibrate", "matrix") else ("run", argv)
+        options = ["--config", cls.config, "--bin-dir", cls.programs, "--work-dir", os.path.join(cls.dir.name, "work")]
+        if command != "matrix":
+            options += ["--jobs", "2"]
+        out, err = io.StringIO(), io.StringIO()
+        with contextlib.redirect_stdout(out), contextlib.redirect_stderr(err):
+            status = main([command] + options + list(rest))
+        return status, out.getvalue(), err.getvalue()
+
+
+class VerdictRun(Fixture):
+    """One full run with --strict, its results file and the kill matrix."""
+
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        cls.results = os.path.join(cls.dir.name, "results.csv")
+        cls.status, cls.out, _ = cls.runner("--problem", "double", "--strict", "--kill-matrix", "--results",
+                                            cls.results)
+
+    def test_the_stored_limit_judges(self):
+        self.assertIn("time limit 0.20s", self.out)
+        self.assertIn("time limit stored in", self.out)
+        for row in ["double_slow", "double_near", "double_odd"]:
+            self.assertRegex(self.out, rf"\n{row} .* yes\n")
+
+    def test_thin_margins_warn_and_strict_fails(self):
+        warnings = [line for line in self.out.splitlines() if "warning:" in line]
+        self.assertEqual(3, len(warnings), self.out)
+        self.assertIn("the reference double takes", warnings[0])
+        self.assertIn("calibrated 1.00s", warnings[0])
+        self.assertIn("double_slow is accepted but uses", warnings[1])
+        self.assertIn("double_near times out only within twice the limit", warnings[2])
+        self.assertEqual(1, self.status)
+        with open(self.results) as f:
+            saved = f.read()
+        for warning in warnings:
+            self.assertIn(warning.split("warning: ")[1], saved)
+
+    def test_results_carry_the_context(self):
+        with open(self.results) as f:
+            head = [line for line in f if line.startswith("#")]
+        self.assertRegex(head[0], r"^# kit \S+, \d{4}-\d\d-\d\d .*, \d+ cores, full profile")
+        self.assertIn("double: time limit 0.20s (stored in", head[1])
+        self.assertIn("# double: solver double_odd expected wrong-answer met yes\n", head)
+
+    def test_matrix_from_the_saved_results_is_the_runs(self):
+        status, saved, _ = self.runner("matrix", "--results", self.results)
+        self.assertEqual(0, status)
+        from_run = self.out[self.out.index("== double: kill matrix"):].rsplit("\n", 2)[0]
+        self.assertEqual(from_run, saved.rstrip("\n"))
+        self.assertIn("   03   TL  WA  gen -n 3  # double_near spins here", saved)
+        self.assertIn("minimal test set: 1 of 4 tests:\n   03   gen -n 3", saved)
+
+    def test_table_fits_100_columns(self):
+        self.assertLessEqual(max(len(line) for line in self.out.splitlines() if "warning:" not in line), 100)
+
+
+class Solutions(Fixture):
+    # A Python program's start alone may take a good part of 0.2 s of CPU
+    # time on a busy machine.
+    time_limit = 2.0
+
+    def write(self, name, text):
+        path = os.path.join(self.dir.name, name)
+        with open(path, "w") as f:
+            f.write(text)
+        os.chmod(path, 0o755)
+        return path
+
+    def test_each_kind_of_file_in_one_command(self):
+        for name, text in GOOD_SOLUTIONS.items():
+            with self.subTest(name):
+                path = self.write(name, text)
+                status, out, err = self.runner("--problem", "double", "--solution", path, "--expect", "accepted")
+                self.assertEqual(0, status, out + err)
+                self.assertRegex(out, rf"\n{name} +4 +0 .* accepted +yes\n")
+
+    def test_without_an_expectation_the_solution_is_reported(self):
+        path = self.write("odd.py", "n = int(input())\nprint(2 * n + n % 2)\n")
+        status, out, _ = self.runner("--problem", "double", "--solution", path)
+        self.assertEqual(0, status)
+        self.assertRegex(out, r"\nodd.py +2 +2 .* \(none\) +-\n")
+        status, out, _ = self.runner("--problem", "double", "--solution", path, "--expect", "accepted")
+        self.assertEqual(1, status)
+
+    def test_a_solution_that_does_not_compile(self):
+        path = self.write("broken.cpp", "int main( {}\n")
+        status, _, err = self.runner("--problem", "double", "--solution", path)
+        self.assertEqual(2, status)
+        self.assertIn("judge/run.py: broken.cpp does not compile", err)
+
+
+class Faults(Fixture):
+    def test_kit_faults_are_one_line_and_status_2(self):
+        missing = os.path.join(self.dir.name, "missing.csv")
+        cases = [(["--problem", "nope"], "unknown problem nope"),
+                 (["--problem", "double", "--solver", "nobody"], "unknown solver nobody"),
+                 (["matrix", "--results", missing], f"cannot read the results file {missing}"),
+                 (["--problem", "double", "--solution", missing], f"no solution file {missing}"),
+                 (["--problem", "double", "--solution", self.programs + "/double", "--expect", "fast"],
+                  "--expect fast: not an expectation")]
+        for argv, message in cases:
+            with self.subTest(argv):
+                status, out, err = self.runner(*argv)
+                self.assertEqual((2, ""), (status, out))
+                self.assertEqual(1, len(err.splitlines()), err)
+                self.assertTrue(err.startswith(f"judge/run.py: {message}"), err)
+
+    def test_a_plan_line_the_generator_rejects(self):
+        status, out, _ = self.runner("--problem", "broken")
+        self.assertEqual(2, status)
+        self.assertIn("ERROR test 02 (plan.txt line 2: gen -n x1): the generator rejects it (exit 1): "
+                      "gen_double: -n x1 is not a number", out)
+
+
+class Calibration(Fixture):
+    def test_calibrate_stores_the_limit_and_the_times(self):
+        status, out, _ = self.runner("calibrate", "--problem", "double", "--runs", "3")
+        self.assertEqual(0, status, out)
+        self.assertIn("idle machine", out)
+        stored = limits.read_limits(os.path.join(self.dir.name, "double", "limits"))
+        self.assertEqual((0.2, 3, os.cpu_count()), (stored.time_limit, stored.runs, stored.cores))
+        self.assertEqual(["01", "02", "03", "04"], list(stored.times))
+        self.assertLess(max(stored.times.values()), 0.1)
+
+
+class LimitRule(unittest.TestCase):
+    def test_factor_times_slowest_rounded_up_above_the_floor(self):
+        for slowest, factor, floor, limit in [(0.49, 4, 2, 2.0), (0.8, 4, 1, 3.2), (0.801, 4, 1, 3.3),
+                                              (0.05, 4, 1, 1.0), (0.5, 4, 1, 2.0)]:
+            self.assertEqual(limit, limits.limit_from(slowest, factor, floor), (slowest, factor, floor))
+
+
+if __name__ == "__main__":
+    unittest.main()
