@@ -3,7 +3,7 @@
 
 #include <stdexcept>
 
-#include "runtime/config.hpp"
+#include "gen/config.hpp"
 
 std::vector<int64_t> split_n(std::string& split_mode, int32_t n, gen::Random& random) {
     if (split_mode.empty()) split_mode = random.next("X[1-9]{5}");

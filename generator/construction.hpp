@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "equation.hpp"
-#include "runtime/random.hpp"
+#include "gen/random.hpp"
 #include "settings.hpp"
 
 // One size per character of split_mode ("X" flexible, any other character

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "runtime/exception.hpp"
+#include "gen/exception.hpp"
 
 using equation::Blocks;
 

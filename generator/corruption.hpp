@@ -11,7 +11,7 @@
 #include <utility>
 
 #include "equation.hpp"
-#include "runtime/random.hpp"
+#include "gen/random.hpp"
 
 // The values change_number chooses from, in draw order: per digit position
 // from the units up, every digit d (not 0 for the leading digit of a number

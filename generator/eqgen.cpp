@@ -10,8 +10,8 @@
 #include "construction.hpp"
 #include "corruption.hpp"
 #include "equation.hpp"
-#include "runtime/options.hpp"
-#include "runtime/random.hpp"
+#include "gen/options.hpp"
+#include "gen/random.hpp"
 #include "settings.hpp"
 
 namespace {
