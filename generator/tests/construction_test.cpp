@@ -9,6 +9,8 @@
 #include "reference_source.hpp"
 #include "gen/exception.hpp"
 
+using namespace eqgen;
+
 namespace {
 
 Settings settings_for(const std::string& split_mode, int32_t n, int64_t lv = 0, int64_t mv = 1000000006) {

@@ -12,6 +12,8 @@
 
 using equation::Blocks;
 
+using namespace eqgen;
+
 namespace {
 
 std::vector<int64_t> candidate_list(int64_t x) {
