@@ -30,12 +30,19 @@ function(add_unit_test name)
 endfunction()
 
 # add_case_table(<program> <table file>): runs the program on every case of
-# the table and compares output and exit status byte for byte.
+# the table and compares output and exit status byte for byte. A table
+# named after the program is test cases.<program>; a table shared with
+# other programs, or one of several, is cases.<program>.<table name>.
 function(add_case_table program table)
   if(NOT PROGRAM_SET_TESTS)
     return()
   endif()
   get_filename_component(table_path ${table} ABSOLUTE)
+  get_filename_component(table_name ${table} NAME_WE)
+  set(test_name cases.${program})
+  if(NOT table_name STREQUAL program)
+    set(test_name cases.${program}.${table_name})
+  endif()
   add_dependencies(case_table ${program})
-  add_test(NAME cases.${program} COMMAND case_table ${table_path} $<TARGET_FILE:${program}>)
+  add_test(NAME ${test_name} COMMAND case_table ${table_path} $<TARGET_FILE:${program}>)
 endfunction()

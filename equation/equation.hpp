@@ -4,6 +4,7 @@
 // eval and print_test are linear in the number count.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <iosfwd>
 #include <vector>
@@ -13,6 +14,27 @@ namespace equation {
 constexpr int64_t MOD = 1000000007;
 // The largest value a changed number may take.
 constexpr int64_t MAX_VALUE = MOD - 1;
+
+// 10^0 .. 10^18: every power of ten a signed 64-bit number has.
+constexpr std::array<int64_t, 19> POW10 = {1,
+                                           10,
+                                           100,
+                                           1000,
+                                           10000,
+                                           100000,
+                                           1000000,
+                                           10000000,
+                                           100000000,
+                                           1000000000,
+                                           10000000000,
+                                           100000000000,
+                                           1000000000000,
+                                           10000000000000,
+                                           100000000000000,
+                                           1000000000000000,
+                                           10000000000000000,
+                                           100000000000000000,
+                                           1000000000000000000};
 
 using Block = std::vector<int64_t>;
 using Blocks = std::vector<Block>;

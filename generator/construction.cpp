@@ -3,7 +3,9 @@
 
 #include <stdexcept>
 
-#include "runtime/config.hpp"
+#include "gen/config.hpp"
+
+namespace eqgen {
 
 std::vector<int64_t> split_n(std::string& split_mode, int32_t n, gen::Random& random) {
     if (split_mode.empty()) split_mode = random.next("X[1-9]{5}");
@@ -49,3 +51,5 @@ equation::Blocks get_blocks(Settings& settings, gen::Random& random) {
     }
     return blocks;
 }
+
+}  // namespace eqgen

@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "equation.hpp"
-#include "runtime/random.hpp"
+#include "gen/random.hpp"
 #include "settings.hpp"
+
+namespace eqgen {
 
 // One size per character of split_mode ("X" flexible, any other character
 // c a block of c - '0' numbers, "0" flexible but not sharing the budget),
@@ -23,3 +25,5 @@ std::vector<int64_t> split_n(std::string& split_mode, int32_t n, gen::Random& ra
 // engine outputs per attempt). Fails on a block above the object bound, on
 // a negative size, and on lv > mv at the first number drawn.
 equation::Blocks get_blocks(Settings& settings, gen::Random& random);
+
+}  // namespace eqgen

@@ -6,23 +6,20 @@
 #include <algorithm>
 #include <vector>
 
-#include "runtime/exception.hpp"
+#include "digit_changes.hpp"
+#include "gen/exception.hpp"
+
+namespace eqgen {
 
 using equation::Blocks;
 
 ChangeCandidates change_candidates(int64_t x) {
     ChangeCandidates candidates;
-    const int64_t len = equation::get_number_len(x);
-    const bool lead = x >= 10;
-    int64_t p = 1;
-    for (int64_t k = 0; k < len; ++k) {
-        const int64_t first_digit = lead && k == len - 1 ? 1 : 0;
-        for (int64_t d = first_digit; d <= 9; ++d) {
-            const int64_t y = equation::set_digit(x, p, d);
-            if (y <= equation::MAX_VALUE) candidates.values[candidates.size++] = y;
-        }
-        if (k + 1 < len) p *= 10;
-    }
+    equation::walk_candidates(x, equation::get_number_len(x), equation::LeadingDigit::nonzero, equation::DigitSetter(x),
+                              [&](int64_t v) {
+                                  candidates.values[candidates.size++] = v;
+                                  return false;
+                              });
     return candidates;
 }
 
@@ -112,3 +109,5 @@ void c6(Blocks& blocks, gen::Random& random, int32_t n) {
 }
 
 const std::array<Modifier, 7> modifiers = {c0, c1, c2, c3, c4, c5, c6};
+
+}  // namespace eqgen

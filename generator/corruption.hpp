@@ -11,12 +11,13 @@
 #include <utility>
 
 #include "equation.hpp"
-#include "runtime/random.hpp"
+#include "gen/random.hpp"
 
-// The values change_number chooses from, in draw order: per digit position
-// from the units up, every digit d (not 0 for the leading digit of a number
-// of two or more digits), keeping set_digit's result when it is at most
-// MAX_VALUE. x itself appears once per position.
+namespace eqgen {
+
+// The values change_number chooses from, in draw order: the walk of
+// digit_changes.hpp from the units up, the leading digit of a number of two
+// or more digits kept non-zero. x itself appears once per position.
 struct ChangeCandidates {
     std::array<int64_t, 19 * 10> values;
     std::size_t size = 0;
@@ -42,3 +43,5 @@ void c6(equation::Blocks& blocks, gen::Random& random, int32_t n);  // c4 k time
 using Modifier = void (*)(equation::Blocks&, gen::Random&, int32_t);
 // modifiers[k] is ck.
 extern const std::array<Modifier, 7> modifiers;
+
+}  // namespace eqgen

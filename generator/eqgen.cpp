@@ -10,10 +10,11 @@
 #include "construction.hpp"
 #include "corruption.hpp"
 #include "equation.hpp"
-#include "runtime/options.hpp"
-#include "runtime/random.hpp"
+#include "gen/options.hpp"
+#include "gen/random.hpp"
 #include "settings.hpp"
 
+namespace eqgen {
 namespace {
 
 // Options in the order n, lv, mv, cp, sm (a bad value fails in that order).
@@ -34,6 +35,7 @@ Settings read_settings() {
 }
 
 }  // namespace
+}  // namespace eqgen
 
 int main(int argc, char** argv) {
     // The line can hold millions of numbers: let the stream buffer them
@@ -42,10 +44,10 @@ int main(int argc, char** argv) {
     try {
         gen::parseArgs(argc, argv);
         gen::registerGen(argc, argv, 1);
-        Settings settings = read_settings();
-        equation::Blocks blocks = get_blocks(settings, gen::rnd);
+        eqgen::Settings settings = eqgen::read_settings();
+        equation::Blocks blocks = eqgen::get_blocks(settings, gen::rnd);
         const int64_t value = equation::eval(blocks);
-        modifiers[settings.cp](blocks, gen::rnd, settings.n);
+        eqgen::modifiers[settings.cp](blocks, gen::rnd, settings.n);
         equation::print_test(blocks, value);
     } catch (const std::exception& failure) {
         std::cerr << "eqgen: " << failure.what() << "\n";

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+namespace eqgen {
+
 struct Settings {
     int32_t n = 0;             // number budget of the flexible blocks
     int64_t lv = 0;            // smallest number
@@ -13,3 +15,5 @@ struct Settings {
     int32_t cp = 0;            // corruption kind, index into modifiers
     std::string split_mode;    // block-size string; empty: drawn
 };
+
+}  // namespace eqgen

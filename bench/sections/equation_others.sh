@@ -4,10 +4,10 @@
 # end of its depth-first order (a full sweep of the trial pairs).
 # The first four inputs are the reference section's, made by the same
 # seeded maker.
-make_input eq_big_1digit.txt equation_input big 1 11
-make_input eq_big_2digits.txt equation_input big 2 12
-make_input eq_even_1000.txt equation_input even 1000 13
-make_input eq_even_1.txt equation_input even 1 14
+make_input eq_big_1digit.txt write_equation_test big 1 11
+make_input eq_big_2digits.txt write_equation_test big 2 12
+make_input eq_even_1000.txt write_equation_test even 1000 13
+make_input eq_even_1.txt write_equation_test even 1 14
 eq_others_inputs=(
   "eq_big_1digit.txt|big block + 5 small, 1 digit damaged"
   "eq_big_2digits.txt|big block + 5 small, 2 digits damaged"
@@ -24,7 +24,7 @@ for program in eq_block_change eq_block_change_int eq_block_change_int_strict eq
   done
 done
 
-make_input eq_others_tail_200.txt equation_input tail 200 21
-make_input eq_others_tail_2000.txt equation_input tail 2000 22
+make_input eq_others_tail_200.txt write_equation_test tail 200 21
+make_input eq_others_tail_2000.txt write_equation_test tail 2000 22
 measure brisk_slow "200 digits, last one damaged" "$OUT/eq_others_tail_200.txt"
 measure brisk_slow "2000 digits, last one damaged" "$OUT/eq_others_tail_2000.txt"

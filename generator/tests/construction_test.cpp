@@ -7,7 +7,9 @@
 
 #include "construction.hpp"
 #include "reference_source.hpp"
-#include "runtime/exception.hpp"
+#include "gen/exception.hpp"
+
+using namespace eqgen;
 
 namespace {
 

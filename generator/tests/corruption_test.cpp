@@ -8,9 +8,11 @@
 #include "corruption.hpp"
 #include "failure_text.hpp"
 #include "reference_source.hpp"
-#include "runtime/exception.hpp"
+#include "gen/exception.hpp"
 
 using equation::Blocks;
+
+using namespace eqgen;
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "verdict.hpp"
+#include "checker_frame.hpp"
 
 namespace judge {
 

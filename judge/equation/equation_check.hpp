@@ -11,7 +11,7 @@
 
 #include "answer.hpp"
 #include "equation.hpp"
-#include "verdict.hpp"
+#include "checker_frame.hpp"
 
 namespace judge {
 

@@ -15,13 +15,13 @@
 
 #include "answer.hpp"
 #include "block_change_variants.hpp"
-#include "candidate_walk.hpp"
+#include "digit_changes.hpp"
 #include "equation.hpp"
 #include "key_filter.hpp"
 #include "modular.hpp"
-#include "token_input.hpp"
+#include "token_reader.hpp"
 
-namespace block_change {
+namespace eqsolve {
 
 using equation::MOD;
 
@@ -41,14 +41,14 @@ inline int get_differ(int64_t a, int64_t b) {
 }
 
 template <class Variant>
-class Solver {
+class BlockChangeSolver {
 public:
     using Number = typename Variant::Number;
     using Table = std::vector<std::vector<Number>>;
 
     // The whole test as tokens; throws on a failed conversion.
-    explicit Solver(const std::vector<std::string>& tokens) {
-        auto eq = eqsolve::get_mul_blocks<Number>(tokens, Variant::convert);
+    explicit BlockChangeSolver(const std::vector<std::string>& tokens) {
+        auto eq = get_mul_blocks<Number>(tokens, Variant::convert);
         blocks_ = std::move(eq.blocks);
         want_ = eq.value;
         original_ = blocks_;
@@ -71,7 +71,8 @@ private:
         int32_t pos;
         Number value;
     };
-    static constexpr auto LEADING_NONZERO = eqsolve::LeadingDigit::nonzero;
+    static constexpr auto LEADING_NONZERO = equation::LeadingDigit::nonzero;
+    using DigitSetter = equation::DigitSetter;
 
     // The left side's value as the test gives it, from the block products
     // init has taken (the same products in the same order as a plain
@@ -151,8 +152,8 @@ private:
         for (size_t j = 0; j < blocks_[i].size(); ++j) {
             int64_t m = other(i, j);
             int64_t x = blocks_[i][j];
-            bool stopped = eqsolve::walk_candidates(
-                x, num_len_[i][j], Variant::candidate_leading, eqsolve::DigitSetter(x),
+            bool stopped = equation::walk_candidates(
+                x, num_len_[i][j], Variant::candidate_leading, equation::DigitSetter(x),
                 [&](int64_t v) { return visit(j, v, residue(m * v % MOD - bp_[i])); });
             if (stopped) return true;
         }
@@ -172,7 +173,7 @@ private:
 
         size_t later_numbers = 0;
         for (size_t i = 1; i < count; ++i) later_numbers += blocks_[i].size();
-        eqsolve::KeyFilter asked(later_numbers * 100);
+        KeyFilter asked(later_numbers * 100);
         for (size_t i = 1; i < count; ++i)
             walk_block_deltas(i, [&](size_t, int64_t, int64_t delta) {
                 asked.add(partner_key(delta));
@@ -300,12 +301,12 @@ private:
         // that makes its number 0 looks nothing up).
         std::vector<int32_t> keys;
         keys.reserve(n > 1 ? (n - 1) * 100 : 0);
-        eqsolve::KeyFilter asked(n > 1 ? (n - 1) * 100 : 0);
+        KeyFilter asked(n > 1 ? (n - 1) * 100 : 0);
         std::vector<int64_t> next_ratios, inverses;
         for (size_t j = 1; j < n; ++j) {
             int64_t x_inverse = number_inverse(i, j);
             next_ratios.clear();
-            eqsolve::walk_candidates(x[j], num_len_[i][j], LEADING_NONZERO, eqsolve::DigitSetter(x[j]), [&](int64_t v) {
+            equation::walk_candidates(x[j], num_len_[i][j], LEADING_NONZERO, DigitSetter(x[j]), [&](int64_t v) {
                 int64_t r = ratio(v, x[j], x_inverse);
                 if (r != MOD - 1) next_ratios.push_back(r + 1);
                 return false;
@@ -325,7 +326,7 @@ private:
             int64_t x_inverse = number_inverse(i, j);
             pending.clear();
             bool found =
-                eqsolve::walk_candidates(x[j], num_len_[i][j], LEADING_NONZERO, eqsolve::DigitSetter(x[j]), [&](int64_t v) {
+                equation::walk_candidates(x[j], num_len_[i][j], LEADING_NONZERO, DigitSetter(x[j]), [&](int64_t v) {
                     int64_t r = ratio(v, x[j], x_inverse);
                     if (j + 1 < n && asked.may_contain(static_cast<RatioKey>(r))) pending.emplace_back(r, v);
                     if (j == 0 || r == MOD - 1) return false;
@@ -354,9 +355,9 @@ private:
 
 // Reads one test from in and writes the answer to out.
 template <class Variant>
-void run(std::istream& in, std::ostream& out) {
-    Solver<Variant> solver(eqsolve::read_tokens(in));
+void run_block_change(std::istream& in, std::ostream& out) {
+    BlockChangeSolver<Variant> solver(read_tokens(in));
     solver.solve(out);
 }
 
-}  // namespace block_change
+}  // namespace eqsolve

@@ -10,20 +10,19 @@
 #include <vector>
 
 #include "answer.hpp"
-#include "candidate_walk.hpp"
+#include "digit_changes.hpp"
 #include "equation.hpp"
-#include "one_digit_changes.hpp"
-#include "solver_guard.hpp"
-#include "token_input.hpp"
+#include "input_refusal.hpp"
+#include "token_reader.hpp"
 
 namespace {
 
 using equation::Blocks;
 using equation::MOD;
 
-// 10^l from a fixed list that ends at 10^9: equation numbers have at most
-// ten digits, so no position needs a larger power.
-int64_t set_digit(int64_t x, int64_t l, int64_t d) { return equation::set_digit(x, equation::p10[l < 9 ? l : 9], d); }
+// 10^l, held at 10^9 above: the reader admits numbers of at most ten
+// digits, so no position needs a larger power.
+int64_t set_digit(int64_t x, int64_t l, int64_t d) { return equation::set_digit(x, equation::POW10[l < 9 ? l : 9], d); }
 
 class Search {
 public:
@@ -60,8 +59,8 @@ public:
         for (size_t j = start_block; j < blocks.size(); ++j) {
             for (size_t k = j == start_block ? start_pos : 0; k < blocks[j].size(); ++k) {
                 int64_t x = blocks[j][k];
-                bool found = eqsolve::walk_candidates(
-                    x, num_lengths_[j][k], eqsolve::LeadingDigit::nonzero, set_digit, [&](int64_t v) {
+                bool found = equation::walk_candidates(
+                    x, num_lengths_[j][k], equation::LeadingDigit::nonzero, set_digit, [&](int64_t v) {
                         blocks[j][k] = v;
                         ++changed_block_[j];
                         if (v != x && change_rec(blocks, want, budget - 1, j, k)) return true;
@@ -103,5 +102,5 @@ void solve(std::istream& in, std::ostream& out) {
 int main() {
     std::ios::sync_with_stdio(false);
     std::cin.tie(nullptr);
-    return eqsolve::run_guarded("brisk_slow", [] { solve(std::cin, std::cout); });
+    return solver_common::run_refusing_input("brisk_slow", [] { solve(std::cin, std::cout); });
 }

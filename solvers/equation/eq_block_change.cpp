@@ -1,12 +1,14 @@
-// eq_block_change: the block-change solver with the Wide settings of block_change_variants.hpp.
-// Linear in the number of digit candidates of the equation.
+// eq_block_change: the block-change solver with 64-bit numbers, hash maps
+// and inverse tables (BlockChangeWide in block_change_variants.hpp). Linear
+// in the number of digit candidates of the equation (hash lookups).
 #include <iostream>
 
 #include "block_change_solver.hpp"
-#include "solver_guard.hpp"
+#include "input_refusal.hpp"
 
 int main() {
     std::ios::sync_with_stdio(false);
     std::cin.tie(nullptr);
-    return eqsolve::run_guarded("eq_block_change", [] { block_change::run<block_change::Wide>(std::cin, std::cout); });
+    return solver_common::run_refusing_input(
+        "eq_block_change", [] { eqsolve::run_block_change<eqsolve::BlockChangeWide>(std::cin, std::cout); });
 }

@@ -1,12 +1,16 @@
-// eq_block_change_int_strict: the block-change solver with the NarrowStrict settings of block_change_variants.hpp.
-// Linear in the number of digit candidates of the equation.
+// eq_block_change_int_strict: the block-change solver with 32-bit numbers
+// and the leading digit kept (BlockChangeNarrowStrict in
+// block_change_variants.hpp). Linear in the number of digit candidates of
+// the equation (hash lookups).
 #include <iostream>
 
 #include "block_change_solver.hpp"
-#include "solver_guard.hpp"
+#include "input_refusal.hpp"
 
 int main() {
     std::ios::sync_with_stdio(false);
     std::cin.tie(nullptr);
-    return eqsolve::run_guarded("eq_block_change_int_strict", [] { block_change::run<block_change::NarrowStrict>(std::cin, std::cout); });
+    return solver_common::run_refusing_input("eq_block_change_int_strict", [] {
+        eqsolve::run_block_change<eqsolve::BlockChangeNarrowStrict>(std::cin, std::cout);
+    });
 }

@@ -1,12 +1,15 @@
-// eq_block_change_tree: the block-change solver with the Tree settings of block_change_variants.hpp.
-// Linear in the number of digit candidates of the equation.
+// eq_block_change_tree: the block-change solver with ordered maps and
+// inverses computed where they are used (BlockChangeTree in
+// block_change_variants.hpp). Each digit candidate costs a map operation
+// logarithmic in the map's size, and each inverse a 30-step exponentiation.
 #include <iostream>
 
 #include "block_change_solver.hpp"
-#include "solver_guard.hpp"
+#include "input_refusal.hpp"
 
 int main() {
     std::ios::sync_with_stdio(false);
     std::cin.tie(nullptr);
-    return eqsolve::run_guarded("eq_block_change_tree", [] { block_change::run<block_change::Tree>(std::cin, std::cout); });
+    return solver_common::run_refusing_input(
+        "eq_block_change_tree", [] { eqsolve::run_block_change<eqsolve::BlockChangeTree>(std::cin, std::cout); });
 }

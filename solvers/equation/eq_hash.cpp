@@ -14,14 +14,13 @@
 #include "answer.hpp"
 #include "equation.hpp"
 #include "key_filter.hpp"
-#include "one_digit_changes.hpp"
-#include "solver_guard.hpp"
+#include "input_refusal.hpp"
 
 namespace {
 
 using equation::MOD;
 
-using eqsolve::InputError;
+using solver_common::InputError;
 
 int64_t sub(int64_t a, int64_t b) { return a - b < 0 ? a - b + MOD : a - b; }
 
@@ -47,7 +46,7 @@ using Block = std::vector<Number>;
 
 // Hash of the change map: seeded from the monotonic clock when the map is
 // made, so a prepared input cannot aim at its probe chains.
-struct chash {
+struct ClockSeededHash {
     uint64_t seed = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     size_t operator()(int32_t x) const {
         uint64_t h = (static_cast<uint64_t>(int64_t{x}) ^ seed) * 7000000000000000023ull;
@@ -61,7 +60,7 @@ std::vector<Block> read_expression(std::istream& in, int32_t& want) {
     int32_t index = 0;
     std::string token;
     for (;;) {
-        if (!(in >> token)) throw InputError("input ends before \"=\"");
+        if (!(in >> token)) throw InputError("the input ends before \"=\"");
         if (token == "=") break;
         if (token == "+") blocks.emplace_back();
         else if (token != "*") blocks.back().push_back({token, plain_int(token), index++});
@@ -83,7 +82,7 @@ bool walk_candidates(const Block& block, Visit&& visit) {
         for (size_t p = 0; p < len; ++p) {
             if (len == 10 && p != 9) continue;
             int64_t digit = number.text[p] - '0';
-            int64_t weight = equation::p10[len - 1 - p];  // below MOD: its own residue
+            int64_t weight = equation::POW10[len - 1 - p];  // below MOD: its own residue
             for (int64_t c = p == 0 ? 1 : 0; c <= (len == 10 ? 6 : 9); ++c) {
                 int64_t delta = c - digit;
                 if (delta < 0) delta += MOD;
@@ -94,7 +93,7 @@ bool walk_candidates(const Block& block, Visit&& visit) {
     return false;
 }
 
-// Step 3: one digit of one number, with the block's other numbers.
+// Step 2: one digit of one number, with the block's other numbers.
 bool change_one(const std::vector<Block>& blocks, int64_t d, int64_t want, std::vector<equation::Change>& changes) {
     for (const Block& block : blocks) {
         std::vector<int64_t> prefix(block.size() + 1, 1), suffix(block.size() + 1, 1);
@@ -113,7 +112,7 @@ bool change_one(const std::vector<Block>& blocks, int64_t d, int64_t want, std::
     return false;
 }
 
-// Step 4: a candidate pairs with the last stored candidate of an earlier
+// Step 3: a candidate pairs with the last stored candidate of an earlier
 // block whose own change lo completes the total, products ignored.
 bool change_two(const std::vector<Block>& blocks, int64_t d, int64_t want, std::vector<equation::Change>& changes) {
     auto partner_key = [&](int64_t lo) { return static_cast<int32_t>(sub(want, (d + lo) % MOD)); };
@@ -127,7 +126,7 @@ bool change_two(const std::vector<Block>& blocks, int64_t d, int64_t want, std::
             return false;
         });
 
-    __gnu_pbds::gp_hash_table<int32_t, std::pair<int32_t, int32_t>, chash> single_change_map;
+    __gnu_pbds::gp_hash_table<int32_t, std::pair<int32_t, int32_t>, ClockSeededHash> single_change_map;
     for (size_t l = 0; l < blocks.size(); ++l) {
         const Block& block = blocks[l];
         bool found = walk_candidates(block, [&](size_t f, int64_t lo) {
@@ -178,5 +177,5 @@ void solve(std::istream& in, std::ostream& out) {
 int main() {
     std::ios::sync_with_stdio(false);
     std::cin.tie(nullptr);
-    return eqsolve::run_guarded("eq_hash", [] { solve(std::cin, std::cout); });
+    return solver_common::run_refusing_input("eq_hash", [] { solve(std::cin, std::cout); });
 }

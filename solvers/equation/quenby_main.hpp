@@ -5,19 +5,20 @@
 
 #include <iostream>
 
-#include "equation_input.hpp"
+#include "quenby_reader.hpp"
 #include "quenby_search.hpp"
 
-namespace equation {
+namespace eqsolve {
 
 template <class Variant>
 int quenby_main(const char* program) {
     std::ios::sync_with_stdio(false);
     std::cin.tie(nullptr);
     EquationTest test;
-    if (int status = eqsolve::run_guarded(program, [&test] { test = read_equation(std::cin); })) return status;
+    int status = solver_common::run_refusing_input(program, [&test] { test = read_equation(std::cin); });
+    if (status != 0) return status;
     QuenbySearch<Variant>(test, std::cout).run();
     return 0;
 }
 
-}  // namespace equation
+}  // namespace eqsolve

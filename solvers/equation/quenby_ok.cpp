@@ -26,4 +26,4 @@ struct Reference {
 
 }  // namespace
 
-int main() { return equation::quenby_main<Reference>("quenby_ok"); }
+int main() { return eqsolve::quenby_main<Reference>("quenby_ok"); }

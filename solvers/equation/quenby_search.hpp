@@ -15,28 +15,28 @@
 #include <vector>
 
 #include "answer.hpp"
+#include "digit_changes.hpp"
 #include "equation.hpp"
-#include "equation_input.hpp"
+#include "quenby_reader.hpp"
 #include "modular.hpp"
-#include "one_digit_changes.hpp"
 #include "recorded_changes.hpp"
 #include "residue_map.hpp"
 
-namespace equation {
+namespace eqsolve {
 
 // x and y have the same digit count and differ in at most two digits.
 inline bool check(int64_t x, int64_t y) {
     if (x > y) std::swap(x, y);
     for (int i = 1; i <= 9; ++i)
-        if (x < p10[i] && p10[i] <= y) return false;
+        if (x < equation::POW10[i] && equation::POW10[i] <= y) return false;
     int differing = 0;
     for (int i = 0; i <= 9; ++i)
-        if (x / p10[i] % 10 != y / p10[i] % 10) ++differing;
+        if (x / equation::POW10[i] % 10 != y / equation::POW10[i] % 10) ++differing;
     return differing <= 2;
 }
 
 // copies[j] = how many of a[0..j] equal a[j] (1 for the first copy).
-inline std::vector<int32_t> copy_numbers(const Block& a) {
+inline std::vector<int32_t> copy_numbers(const equation::Block& a) {
     std::vector<std::pair<int64_t, int32_t>> sorted(a.size());
     for (size_t j = 0; j < a.size(); ++j) sorted[j] = {a[j], static_cast<int32_t>(j)};
     std::sort(sorted.begin(), sorted.end());
@@ -51,15 +51,15 @@ inline std::vector<int32_t> copy_numbers(const Block& a) {
 struct BlockProducts {
     std::vector<int64_t> pre, suf;
 
-    explicit BlockProducts(const Block& a) : pre(a.size() + 1, 0), suf(a.size() + 1, 0) {
+    explicit BlockProducts(const equation::Block& a) : pre(a.size() + 1, 0), suf(a.size() + 1, 0) {
         size_t n = a.size();
         pre[0] = 1;
-        for (size_t j = 0; j < n; ++j) pre[j + 1] = mul_mod(pre[j], a[j]);
+        for (size_t j = 0; j < n; ++j) pre[j + 1] = equation::mul_mod(pre[j], a[j]);
         suf[n] = 1;
-        for (size_t j = n; j-- > 0;) suf[j] = mul_mod(suf[j + 1], a[j]);
+        for (size_t j = n; j-- > 0;) suf[j] = equation::mul_mod(suf[j + 1], a[j]);
     }
     int64_t value() const { return pre.back(); }
-    int64_t complement(size_t j) const { return mul_mod(pre[j], suf[j + 1]); }
+    int64_t complement(size_t j) const { return equation::mul_mod(pre[j], suf[j + 1]); }
 };
 
 template <class Variant>
@@ -68,13 +68,13 @@ public:
     QuenbySearch(const EquationTest& test, std::ostream& out) : test_(test), out_(out) {}
 
     void run() {
-        int64_t sum = eval(test_.blocks);
+        int64_t sum = equation::eval(test_.blocks);
         if (sum == test_.value) {
-            write_yes(out_, {});
+            equation::write_yes(out_, {});
             return;
         }
         deficit_ = test_.value - sum;
-        if (deficit_ < 0) deficit_ += MOD;
+        if (deficit_ < 0) deficit_ += equation::MOD;
 
         size_t blocks = test_.blocks.size();
         for (size_t i = 0; i < blocks; ++i) {
@@ -89,14 +89,14 @@ public:
 
         for (size_t i = 0; i < blocks; ++i)
             if (in_block_pair_repair(i)) return;
-        write_no(out_);
+        equation::write_no(out_);
     }
 
 private:
     // Which numbers a search looks at: with the count rule only the first
     // `copies_kept` copies of each value (a later copy has the same
     // complement, so the same result); without it every number.
-    static std::vector<bool> processed_numbers(const Block& a, int32_t copies_kept) {
+    static std::vector<bool> processed_numbers(const equation::Block& a, int32_t copies_kept) {
         if (!Variant::count_rule) return std::vector<bool>(a.size(), true);
         std::vector<int32_t> copies = copy_numbers(a);
         std::vector<bool> processed(a.size());
@@ -106,21 +106,21 @@ private:
 
     int64_t position(size_t block, size_t j) const { return test_.positions[block][j]; }
 
-    bool answer(std::initializer_list<Change> changes) {
-        write_yes(out_, std::span<const Change>(changes.begin(), changes.size()));
+    bool answer(std::initializer_list<equation::Change> changes) {
+        equation::write_yes(out_, std::span<const equation::Change>(changes.begin(), changes.size()));
         return true;
     }
 
     // One number of block i changed in one or two digits.
     bool single_number_repair(size_t i, const BlockProducts& products, const std::vector<bool>& processed) {
-        const Block& a = test_.blocks[i];
-        int64_t target = (products.value() + deficit_) % MOD;
+        const equation::Block& a = test_.blocks[i];
+        int64_t target = (products.value() + deficit_) % equation::MOD;
         std::vector<int64_t> complements(a.size()), inverses(a.size());
         for (size_t j = 0; j < a.size(); ++j) complements[j] = processed[j] ? products.complement(j) : 0;
-        batch_inverse(complements, inverses);
+        equation::batch_inverse(complements, inverses);
         for (size_t j = 0; j < a.size(); ++j) {
             if (!processed[j] || complements[j] == 0) continue;
-            int64_t x = mul_mod(target, inverses[j]);
+            int64_t x = equation::mul_mod(target, inverses[j]);
             if (check(a[j], x)) return answer({{position(i, j), x}});
         }
         return false;
@@ -130,26 +130,26 @@ private:
     // block i's one-digit changes are kept in cur_ for recording.
     bool cross_block_pair_repair(size_t i, const BlockProducts& products, const std::vector<bool>& processed,
                                  bool keep_changes) {
-        const Block& a = test_.blocks[i];
-        int64_t neg_value = (MOD - products.value()) % MOD;
+        const equation::Block& a = test_.blocks[i];
+        int64_t neg_value = (equation::MOD - products.value()) % equation::MOD;
         bool look_up = !recorded_.empty();
         cur_.clear();
         needed_.clear();
         if (!look_up && !keep_changes) return false;  // nothing to record and nothing to find
         size_t processed_count = std::count(processed.begin(), processed.end(), true);
-        if (keep_changes) cur_.reserve(processed_count * MAX_ONE_DIGIT_CHANGES);
-        if (look_up) needed_.reserve(processed_count * MAX_ONE_DIGIT_CHANGES);
-        std::array<int64_t, MAX_ONE_DIGIT_CHANGES> cands;
+        if (keep_changes) cur_.reserve(processed_count * equation::MAX_ONE_DIGIT_CHANGES);
+        if (look_up) needed_.reserve(processed_count * equation::MAX_ONE_DIGIT_CHANGES);
+        std::array<int64_t, equation::MAX_ONE_DIGIT_CHANGES> cands;
         for (size_t j = 0; j < a.size(); ++j) {
             if (!processed[j]) continue;
             int64_t complement = products.complement(j);
-            int count = one_digit_changes(a[j], cands.data());
+            int count = equation::one_digit_changes(a[j], cands.data());
             for (int c = 0; c < count; ++c) {
-                int64_t value_change = (complement * cands[c] + neg_value) % MOD;
+                int64_t value_change = (complement * cands[c] + neg_value) % equation::MOD;
                 if (keep_changes) cur_.push_back(static_cast<uint32_t>(value_change));
                 if (look_up) {
                     int64_t still_needed = deficit_ - value_change;
-                    if (still_needed < 0) still_needed += MOD;
+                    if (still_needed < 0) still_needed += equation::MOD;
                     needed_.push_back(static_cast<uint32_t>(still_needed));
                 }
             }
@@ -164,11 +164,12 @@ private:
 
     // The number and the value of the index-th one-digit change of the
     // processed numbers of a block, counted in search order.
-    static std::pair<size_t, int64_t> candidate_at(const Block& a, const std::vector<bool>& processed, size_t index) {
-        std::array<int64_t, MAX_ONE_DIGIT_CHANGES> cands;
+    static std::pair<size_t, int64_t> candidate_at(const equation::Block& a, const std::vector<bool>& processed,
+                                                   size_t index) {
+        std::array<int64_t, equation::MAX_ONE_DIGIT_CHANGES> cands;
         for (size_t j = 0; j < a.size(); ++j) {
             if (!processed[j]) continue;
-            size_t count = one_digit_changes(a[j], cands.data());
+            size_t count = equation::one_digit_changes(a[j], cands.data());
             if (index < count) return {j, cands[index]};
             index -= count;
         }
@@ -181,13 +182,13 @@ private:
     // A one-digit change of the block that changes its value by delta.
     std::pair<int64_t, int64_t> get(typename Variant::BlockArgument a, int64_t delta) {
         BlockProducts products(a);
-        int64_t target = (products.value() + delta) % MOD;
-        std::array<int64_t, MAX_ONE_DIGIT_CHANGES> cands;
+        int64_t target = (products.value() + delta) % equation::MOD;
+        std::array<int64_t, equation::MAX_ONE_DIGIT_CHANGES> cands;
         for (size_t p = 0; p < a.size(); ++p) {
             int64_t m = products.complement(p);
-            int count = one_digit_changes(a[p], cands.data());
+            int count = equation::one_digit_changes(a[p], cands.data());
             for (int c = 0; c < count; ++c)
-                if (mul_mod(m, cands[c]) == target) return {static_cast<int64_t>(p), cands[c]};
+                if (equation::mul_mod(m, cands[c]) == target) return {static_cast<int64_t>(p), cands[c]};
         }
         Variant::no_change_matches();
         return {0, 0};
@@ -195,12 +196,12 @@ private:
 
     // Two different numbers of block i, one digit each.
     bool in_block_pair_repair(size_t i) {
-        const Block& a = test_.blocks[i];
+        const equation::Block& a = test_.blocks[i];
         std::vector<size_t> zeros;
         int64_t nonzero_product = 1;
         for (size_t j = 0; j < a.size(); ++j) {
             if (a[j] == 0) zeros.push_back(j);
-            else nonzero_product = mul_mod(nonzero_product, a[j]);
+            else nonzero_product = equation::mul_mod(nonzero_product, a[j]);
         }
         if (zeros.size() >= 3) return false;  // a zero always stays
         if (zeros.size() == 2) return two_zeros_repair(i, zeros[0], zeros[1], nonzero_product);
@@ -213,28 +214,28 @@ private:
     bool two_zeros_repair(size_t i, size_t z0, size_t z1, int64_t nonzero_product) {
         for (int64_t x = 1; x <= 9; ++x)
             for (int64_t y = x; y <= 9; ++y)
-                if (nonzero_product * x * y % MOD == deficit_)
+                if (nonzero_product * x * y % equation::MOD == deficit_)
                     return answer({{position(i, z0), x}, {position(i, z1), y}});
         return false;
     }
 
     // The zero becomes a digit z and one other number changes one digit.
     bool one_zero_repair(size_t i, size_t z0, int64_t nonzero_product) {
-        const Block& a = test_.blocks[i];
+        const equation::Block& a = test_.blocks[i];
         std::vector<bool> processed = processed_numbers(a, 1);
         // z * c == deficit has at most one digit z as solution: c == deficit / z.
         std::array<int64_t, 10> needed_by_digit{};
-        for (int64_t z = 1; z <= 9; ++z) needed_by_digit[z] = mul_mod(deficit_, inverse(z));
+        for (int64_t z = 1; z <= 9; ++z) needed_by_digit[z] = equation::mul_mod(deficit_, equation::inverse(z));
         std::vector<int64_t> numbers(a.size()), inverses(a.size());
         for (size_t j = 0; j < a.size(); ++j) numbers[j] = processed[j] ? a[j] : 0;
-        batch_inverse(numbers, inverses);
-        std::array<int64_t, MAX_ONE_DIGIT_CHANGES> cands;
+        equation::batch_inverse(numbers, inverses);
+        std::array<int64_t, equation::MAX_ONE_DIGIT_CHANGES> cands;
         for (size_t j = 0; j < a.size(); ++j) {
             if (!processed[j] || a[j] == 0) continue;
-            int64_t others = mul_mod(nonzero_product, inverses[j]);
-            int count = one_digit_changes(a[j], cands.data());
+            int64_t others = equation::mul_mod(nonzero_product, inverses[j]);
+            int count = equation::one_digit_changes(a[j], cands.data());
             for (int c = 0; c < count; ++c) {
-                int64_t factor = mul_mod(cands[c], others);
+                int64_t factor = equation::mul_mod(cands[c], others);
                 for (int64_t z = 1; z <= 9; ++z)
                     if (needed_by_digit[z] == factor) return answer({{position(i, z0), z}, {position(i, j), cands[c]}});
             }
@@ -247,33 +248,33 @@ private:
     // earlier number that supplies it; a number's own factors enter only
     // after all its changes were looked up, so the pair is of two numbers.
     bool no_zero_repair(size_t i, int64_t block_value) {
-        const Block& a = test_.blocks[i];
+        const equation::Block& a = test_.blocks[i];
         std::vector<bool> processed = processed_numbers(a, 2);
-        int64_t ratio = mul_mod(block_value + deficit_, inverse(block_value));
+        int64_t ratio = equation::mul_mod(block_value + deficit_, equation::inverse(block_value));
         // The stored value is only the number's index: the new value is
         // factor * a[p], since the factor is new value / a[p].
         size_t processed_count = std::count(processed.begin(), processed.end(), true);
-        ratio_map_.reset_for(processed_count * MAX_ONE_DIGIT_CHANGES);
-        std::array<int64_t, MAX_ONE_DIGIT_CHANGES + 1> values, inverses;
-        std::array<int64_t, MAX_ONE_DIGIT_CHANGES> cands, keys, factors;
+        ratio_map_.reset_for(processed_count * equation::MAX_ONE_DIGIT_CHANGES);
+        std::array<int64_t, equation::MAX_ONE_DIGIT_CHANGES + 1> values, inverses;
+        std::array<int64_t, equation::MAX_ONE_DIGIT_CHANGES> cands, keys, factors;
         for (size_t j = 0; j < a.size(); ++j) {
             if (!processed[j]) continue;
             int count = 0;
-            int all = one_digit_changes(a[j], cands.data());
+            int all = equation::one_digit_changes(a[j], cands.data());
             for (int c = 0; c < all; ++c)
                 if (cands[c] != 0) cands[count++] = cands[c];
             values[0] = a[j];
             std::copy(cands.begin(), cands.begin() + count, values.begin() + 1);
-            batch_inverse(std::span(values.data(), count + 1), std::span(inverses.data(), count + 1));
+            equation::batch_inverse(std::span(values.data(), count + 1), std::span(inverses.data(), count + 1));
             int64_t inverse_a = inverses[0];
             for (int c = 0; c < count; ++c) {
-                keys[c] = mul_mod(mul_mod(ratio, inverses[c + 1]), a[j]);
-                factors[c] = mul_mod(cands[c], inverse_a);
+                keys[c] = equation::mul_mod(equation::mul_mod(ratio, inverses[c + 1]), a[j]);
+                factors[c] = equation::mul_mod(cands[c], inverse_a);
                 ratio_map_.prefetch(static_cast<uint32_t>(keys[c]));
             }
             for (int c = 0; c < count; ++c) {
                 if (const int32_t* p = ratio_map_.find(static_cast<uint32_t>(keys[c]))) {
-                    int64_t v = mul_mod(keys[c], a[*p]);
+                    int64_t v = equation::mul_mod(keys[c], a[*p]);
                     return answer({{position(i, *p), v}, {position(i, j), cands[c]}});
                 }
             }
@@ -292,4 +293,4 @@ private:
     ResidueMap<int32_t> ratio_map_;    // factor -> latest number of the block that supplies it
 };
 
-}  // namespace equation
+}  // namespace eqsolve

@@ -20,4 +20,4 @@ struct WithoutCountRules {
 
 }  // namespace
 
-int main() { return equation::quenby_main<WithoutCountRules>("quenby_tl45"); }
+int main() { return eqsolve::quenby_main<WithoutCountRules>("quenby_tl45"); }

@@ -20,7 +20,7 @@
 
 #include "residue_map.hpp"
 
-namespace equation {
+namespace eqsolve {
 
 class RecordedChanges {
 public:
@@ -109,4 +109,4 @@ private:
     size_t streamed_ = 0;
 };
 
-}  // namespace equation
+}  // namespace eqsolve

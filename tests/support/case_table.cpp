@@ -124,3 +124,13 @@ std::vector<Case> parse_case_table(const std::string& text) {
     }
     return cases;
 }
+
+std::string with_program_name(const std::string& text, const std::string& program_path) {
+    const std::string name = program_path.substr(program_path.find_last_of('/') + 1);
+    const std::string placeholder = PROGRAM_PLACEHOLDER;
+    std::string result;
+    size_t from = 0;
+    for (size_t at; (at = text.find(placeholder, from)) != std::string::npos; from = at + placeholder.size())
+        result += text.substr(from, at - from) + name;
+    return result + text.substr(from);
+}

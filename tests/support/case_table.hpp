@@ -5,7 +5,8 @@
 //   args: -n 5 "-sm=X"          (optional; bare or quoted words)
 //   in:   "2 + 3 = 14\n"        (optional; several quoted pieces join)
 //   out:  "YES\n" "2\n" "1 9\n" "2 5\n"
-//   err:  "l <= r"              (optional; must appear in standard error)
+//   err:  "l <= r"              (optional; must appear in standard error;
+//                                {program} stands for the program's name)
 //   status: 0                   (optional; a number or "nonzero"; default 0)
 //
 // Quoted text knows the escapes \n \t \r \\ \" and \xHH. A missing "out:"
@@ -29,3 +30,10 @@ struct Case {
 
 // Throws std::runtime_error naming the line of the first syntax error.
 std::vector<Case> parse_case_table(const std::string& text);
+
+// The placeholder that lets one table serve several programs.
+inline constexpr const char* PROGRAM_PLACEHOLDER = "{program}";
+
+// text with every PROGRAM_PLACEHOLDER replaced by the program's file name
+// (the last part of its path).
+std::string with_program_name(const std::string& text, const std::string& program_path);

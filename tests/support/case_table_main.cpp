@@ -69,6 +69,7 @@ int main(int argc, char** argv) {
     std::string suite = program.substr(program.find_last_of('/') + 1);
     for (size_t i = 0; i < cases.size(); ++i) {
         Case c = cases[i];
+        if (c.err_contains) c.err_contains = with_program_name(*c.err_contains, program);
         testing::RegisterTest(suite.c_str(), test_name(i, c.name).c_str(), nullptr, nullptr, argv[1], c.line,
                               [program, c]() -> testing::Test* { return new CaseTest(program, c); });
     }

@@ -46,3 +46,11 @@ TEST(CaseTable, RejectsMalformedEntriesWithTheirLine) {
         EXPECT_NE(std::string::npos, std::string(e.what()).find("line 3"));
     }
 }
+
+TEST(CaseTable, ProgramPlaceholderBecomesTheProgramsFileName) {
+    EXPECT_EQ("quenby_tl45: the input ends before \"=\"",
+              with_program_name("{program}: the input ends before \"=\"", "/build/bin/quenby_tl45"));
+    EXPECT_EQ("a: a, b", with_program_name("{program}: {program}, b", "a"));
+    EXPECT_EQ("eqgen and {progra", with_program_name("{program} and {progra", "eqgen"));
+    EXPECT_EQ("no placeholder", with_program_name("no placeholder", "bin/x"));
+}

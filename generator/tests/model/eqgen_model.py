@@ -2,7 +2,9 @@
 """A second, independent eqgen written in Python for deriving the expected
 lines of eqgen.cases: its own MT19937 and seed-sequence mixing, the draws,
 option parsing, construction, the corruption kinds and the test line.
-Usage: eqgen_model.py [arguments...]  (prints the line, or FAIL: <text>)."""
+Usage: eqgen_model.py [arguments...]  (prints the line, or FAIL: <text>).
+The test eqgen_model_agreement (eqgen_against_model.py) keeps eqgen and this
+model in agreement on a few hundred argument lists."""
 import re
 import sys
 

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "modular.hpp"
-#include "one_digit_changes.hpp"
+#include "digit_changes.hpp"
 
-namespace equation::testing {
+namespace eqsolve::testing {
 
 namespace {
 
@@ -21,9 +21,9 @@ std::vector<int64_t> changes_of(int64_t a) {
 bool same_shape(int64_t x, int64_t y) {
     if (x > y) std::swap(x, y);
     for (int i = 1; i <= 9; ++i)
-        if (x < p10[i] && p10[i] <= y) return false;
+        if (x < POW10[i] && POW10[i] <= y) return false;
     int count = 0;
-    for (int i = 0; i <= 9; ++i) count += x / p10[i] % 10 != y / p10[i] % 10;
+    for (int i = 0; i <= 9; ++i) count += x / POW10[i] % 10 != y / POW10[i] % 10;
     return count <= 2;
 }
 
@@ -177,4 +177,4 @@ std::string plain_reference_answer(const Blocks& blocks, int64_t value) {
     return search.run(value);
 }
 
-}  // namespace equation::testing
+}  // namespace eqsolve::testing

@@ -7,9 +7,11 @@
 
 #include "equation.hpp"
 
-namespace equation::testing {
+namespace eqsolve::testing {
+
+using namespace equation;  // the model, which the checks are written in
 
 // The full answer text of the reference solver for the equation.
 std::string plain_reference_answer(const Blocks& blocks, int64_t value);
 
-}  // namespace equation::testing
+}  // namespace eqsolve::testing

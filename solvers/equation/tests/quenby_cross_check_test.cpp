@@ -10,7 +10,7 @@
 #include "run_program.hpp"
 
 using namespace equation;
-using namespace equation::testing;
+using namespace eqsolve::testing;
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <sstream>
 #include <vector>
 
-namespace equation::testing {
+namespace eqsolve::testing {
 
 std::string SmallEquation::line() const {
     std::ostringstream out;
@@ -142,4 +142,4 @@ bool repair_exists(const SmallEquation& eq) {
     return false;
 }
 
-}  // namespace equation::testing
+}  // namespace eqsolve::testing

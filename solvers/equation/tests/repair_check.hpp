@@ -9,7 +9,9 @@
 
 #include "equation.hpp"
 
-namespace equation::testing {
+namespace eqsolve::testing {
+
+using namespace equation;  // the model, which the checks are written in
 
 struct SmallEquation {
     Blocks blocks;
@@ -34,4 +36,4 @@ std::string repair_fault(const SmallEquation& eq, const std::string& answer, Rep
 // Whether some legal repair of at most two digit changes exists.
 bool repair_exists(const SmallEquation& eq);
 
-}  // namespace equation::testing
+}  // namespace eqsolve::testing

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "runtime/exception.hpp"
+#include "gen/exception.hpp"
 
 inline std::string failure_text(const std::function<void()>& action) {
     try {

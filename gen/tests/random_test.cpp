@@ -8,8 +8,8 @@
 
 #include "failure_text.hpp"
 #include "reference_source.hpp"
-#include "runtime/exception.hpp"
-#include "runtime/random.hpp"
+#include "gen/exception.hpp"
+#include "gen/random.hpp"
 
 using gen::Random;
 

@@ -7,8 +7,8 @@
 
 #include "failure_text.hpp"
 #include "reference_source.hpp"
-#include "runtime/options.hpp"
-#include "runtime/random.hpp"
+#include "gen/options.hpp"
+#include "gen/random.hpp"
 
 namespace {
 

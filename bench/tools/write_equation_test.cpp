@@ -1,16 +1,16 @@
 // Large equation tests for the bench sections of the equation solvers.
 // Writes one test line on standard output:
-//   equation_input big <damaged digits 1|2> <seed>
+//   write_equation_test big <damaged digits 1|2> <seed>
 //     one block of 99,950 numbers below 1000000007 among five blocks of
 //     1-9 numbers; that many digits of the big block damaged, V of the
 //     undamaged left side
-//   equation_input even <blocks> <seed> [<numbers>]
+//   write_equation_test even <blocks> <seed> [<numbers>]
 //     that many numbers (100,000 by default) below 1000000007 in equal
 //     blocks; one digit damaged in each of two random numbers
-//   equation_input tail <numbers> <seed>
+//   write_equation_test tail <numbers> <seed>
 //     digits 1-9 in blocks of about sqrt(numbers); the last number damaged,
 //     so a depth-first repair search meets its repair only at the very end
-//   equation_input equal <numbers> <value>
+//   write_equation_test equal <numbers> <value>
 //     one block of equal numbers whose claimed value is one more than the
 //     block's value, so that every search runs over the whole block
 // Linear in the size of the test.
@@ -100,7 +100,7 @@ int main(int argc, char** argv) {
     std::string mode = argc > 1 ? argv[1] : "";
     bool known = mode == "big" || mode == "even" || mode == "tail" || mode == "equal";
     if (!known || argc < 4 || argc > (mode == "even" ? 5 : 4)) {
-        std::cerr << "usage: equation_input big <1|2> <seed> | even <blocks> <seed> [<numbers>]"
+        std::cerr << "usage: write_equation_test big <1|2> <seed> | even <blocks> <seed> [<numbers>]"
                      " | tail <numbers> <seed> | equal <numbers> <value>\n";
         return 2;
     }

@@ -11,8 +11,8 @@
 #include <sstream>
 #include <string>
 
-#include "runtime/options.hpp"
-#include "runtime/random.hpp"
+#include "gen/options.hpp"
+#include "gen/random.hpp"
 
 namespace judge {
 

@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "equation.hpp"
-#include "solver_guard.hpp"
+#include "input_refusal.hpp"
 
-namespace equation {
+namespace eqsolve {
 
 struct EquationTest {
-    Blocks blocks;
+    equation::Blocks blocks;
     std::vector<std::vector<int32_t>> positions;  // 1-based over the whole left side
     int64_t value = 0;                            // the claimed value V
 };
@@ -21,8 +21,8 @@ struct EquationTest {
 // Raised for a test line this reader cannot take: it ends early, holds
 // something else where a number belongs, or a number outside 0..MAX_VALUE
 // (the searches rely on residues).
-using eqsolve::InputError;
+using solver_common::InputError;
 
 EquationTest read_equation(std::istream& in);
 
-}  // namespace equation
+}  // namespace eqsolve

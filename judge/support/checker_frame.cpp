@@ -1,5 +1,5 @@
-// Checker frame; see verdict.hpp.
-#include "verdict.hpp"
+// Checker frame; see checker_frame.hpp.
+#include "checker_frame.hpp"
 
 #include <exception>
 #include <iostream>

@@ -1,4 +1,4 @@
-#include "equation_input.hpp"
+#include "quenby_reader.hpp"
 
 #include <cctype>
 #include <charconv>
@@ -6,7 +6,7 @@
 #include <iterator>
 #include <string>
 
-namespace equation {
+namespace eqsolve {
 
 namespace {
 
@@ -30,7 +30,7 @@ public:
     }
 
     int64_t number(const std::string& what) {
-        if (at_end()) throw InputError("the input ended where " + what + " was expected");
+        if (at_end()) throw InputError("the input ends where " + what + " was expected");
         size_t start = pos_;
         size_t digits = pos_;
         if (text_[digits] == '+' || text_[digits] == '-') ++digits;
@@ -38,15 +38,15 @@ public:
         const char* last = text_.data() + text_.size();
         int64_t magnitude = 0;
         auto [end, error] = std::from_chars(first, last, magnitude);
-        bool negative = text_[start] == '-';
-        // from_chars takes no sign of its own, and a magnitude that does not
-        // fit is no number for 64-bit input either.
-        if (first == last || !std::isdigit(static_cast<unsigned char>(*first)) || error != std::errc())
+        // from_chars takes no sign of its own.
+        if (first == last || !std::isdigit(static_cast<unsigned char>(*first)))
             throw InputError("expected " + what + ", found \"" + word() + "\"");
         pos_ = end - text_.data();
-        int64_t x = negative ? -magnitude : magnitude;
-        if (x < 0 || x > MAX_VALUE)
-            throw InputError(what + " " + std::to_string(x) + " is outside 0..1000000006");
+        std::string written = text_.substr(start, pos_ - start);
+        auto outside = [&] { return InputError(what + " " + written + " is outside 0..1000000006"); };
+        if (error != std::errc()) throw outside();  // too many digits for 64 bits
+        int64_t x = text_[start] == '-' ? -magnitude : magnitude;
+        if (x < 0 || x > equation::MAX_VALUE) throw outside();
         return x;
     }
 
@@ -70,7 +70,7 @@ EquationTest read_equation(std::istream& in) {
     while (true) {
         test.blocks.back().push_back(scan.number("a number"));
         test.positions.back().push_back(position);
-        if (scan.at_end()) throw InputError("the input ended before \"=\"");
+        if (scan.at_end()) throw InputError("the input ends before \"=\"");
         std::string token = scan.word();
         if (token == "=") break;
         if (token == "+") {
@@ -83,4 +83,4 @@ EquationTest read_equation(std::istream& in) {
     return test;
 }
 
-}  // namespace equation
+}  // namespace eqsolve

@@ -6,9 +6,9 @@
 #include <deque>
 
 #include "failure_text.hpp"
-#include "runtime/exception.hpp"
-#include "runtime/pattern.hpp"
-#include "runtime/random.hpp"
+#include "gen/exception.hpp"
+#include "gen/pattern.hpp"
+#include "gen/random.hpp"
 
 using gen::Pattern;
 

@@ -11,7 +11,7 @@
 #include <span>
 #include <vector>
 
-namespace equation {
+namespace eqsolve {
 
 template <class Value>
 class ResidueMap {
@@ -109,4 +109,4 @@ private:
     size_t size_ = 0;
 };
 
-}  // namespace equation
+}  // namespace eqsolve
