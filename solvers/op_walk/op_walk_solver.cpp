@@ -61,7 +61,9 @@ public:
             forcing_words += (w.and_mask | w.or_mask) & 1;
         }
         forcible_ &= answer_mask;
-        walk_rounds_ = forcing_words == 0 ? 0 : std::min(max_walked_rounds, (walked_forcing_words + forcing_words - 1) / forcing_words);
+        if (forcing_words > 0) {
+            walk_rounds_ = std::min(max_walked_rounds, (walked_forcing_words + forcing_words - 1) / forcing_words);
+        }
         place_.resize(words_.size());
     }
 
@@ -104,10 +106,12 @@ private:
     // The bits of start p decided by walking back at most walk_rounds_
     // rounds (all of them when t is that small); `open` gets the others.
     // Going back, the first forcing word met decides a bit, and the xor
-    // words met before it are the ones that act after it.
+    // words met before it are the ones that act after it. A word that
+    // forces nothing in L rounds has met its whole cycle and never will.
     uint32_t walk_back(int32_t p, int32_t lo, uint32_t& open) {
         const bool all_walked = t_ <= walk_rounds_;
-        const int64_t rounds = all_walked ? t_ : walk_rounds_;
+        const bool whole_cycles = !all_walked && cycles_.length() <= walk_rounds_;
+        const int64_t rounds = all_walked ? t_ : whole_cycles ? cycles_.length() : walk_rounds_;
         uint32_t undecided = all_walked ? answer_mask : forcible_;
         uint32_t decided = 0, acc = 0;
         for (int64_t d = 0; d < rounds && undecided != 0; ++d) {
@@ -125,9 +129,13 @@ private:
             }
         }
         if (all_walked) return decided | ((a_[p] ^ acc) & undecided);
-        open = undecided;
-        // Bits no word can force: the start value through the xor words of all t rounds.
-        const uint32_t unforced = answer_mask & ~forcible_;
+        // Bits no word forces: the start value through the xor words of all t rounds.
+        uint32_t unforced = answer_mask & ~forcible_;
+        if (whole_cycles) {
+            unforced |= undecided;
+        } else {
+            open = undecided;
+        }
         if (unforced != 0) decided |= (a_[p] ^ xor_words_back(lo, all_rounds_)) & unforced;
         return decided;
     }

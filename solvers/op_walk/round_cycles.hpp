@@ -32,14 +32,10 @@ public:
     // Every cycle of the round step has the same length, n / gcd(m*k, n).
     int32_t length() const { return length_; }
     int32_t count() const { return static_cast<int32_t>(where_.size()) / length_; }
-    const Where& where(int32_t position) const { return where_[position]; }
     // Positions of cycle c in walk order (each the previous plus m*k).
     const int32_t* positions(int32_t c) const { return order_.data() + static_cast<std::size_t>(c) * length_; }
     // The value at place j of cycle c, read from the prefixes in walk order.
-    uint32_t value_at(int32_t c, int32_t j) const {
-        const uint32_t* p = prefix_.data() + static_cast<std::size_t>(c) * (length_ + 1);
-        return p[j] ^ p[j + 1];
-    }
+    uint32_t value_at(int32_t c, int32_t j) const { return prefix_of(c)[j] ^ prefix_of(c)[j + 1]; }
 
     RoundSpan span(uint32_t rounds) const {
         const uint32_t whole = rounds / static_cast<uint32_t>(length_);
@@ -51,21 +47,24 @@ public:
     uint32_t xor_back(int32_t x, uint32_t rounds) const {
         assert(rounds <= static_cast<uint32_t>(length_));
         const Where w = where_[x];
-        const uint32_t* p = prefix_.data() + static_cast<std::size_t>(w.cycle) * (length_ + 1);
+        const uint32_t* p = prefix_of(w.cycle);
         const int64_t end = w.index + 1, begin = end - rounds;
         return begin >= 0 ? p[end] ^ p[begin] : p[end] ^ p[length_] ^ p[begin + length_];
     }
     // The same for any number of rounds, split beforehand by span().
     uint32_t xor_back(int32_t x, RoundSpan rounds) const {
-        const uint32_t whole = rounds.odd_cycles ? prefix_[static_cast<std::size_t>(where_[x].cycle) * (length_ + 1) + length_] : 0;
+        const uint32_t whole = rounds.odd_cycles ? prefix_of(where_[x].cycle)[length_] : 0;
         return whole ^ xor_back(x, rounds.rest);
     }
 
 private:
+    // The L + 1 prefixes of cycle c: entry j is the xor of its first j values.
+    const uint32_t* prefix_of(int32_t c) const { return prefix_.data() + static_cast<std::size_t>(c) * (length_ + 1); }
+
     int32_t length_ = 0;
     std::vector<Where> where_;      // per position
     std::vector<int32_t> order_;    // positions of every cycle in walk order, cycle after cycle
-    std::vector<uint32_t> prefix_;  // per cycle L + 1 entries: xor of its first j values, j = 0 .. L
+    std::vector<uint32_t> prefix_;  // the prefixes of every cycle, cycle after cycle
 };
 
 }  // namespace op_walk
