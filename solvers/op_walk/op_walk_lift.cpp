@@ -9,9 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "walk_input.hpp"
+#include "input_refusal.hpp"
+#include "op_walk_reader.hpp"
 
+namespace op_walk {
 namespace {
+
+using solver_common::InputError;
 
 constexpr int32_t capacity = 200050;      // positions the tables hold
 constexpr int32_t marker = 1000000007;    // no position with that bit on the cycle
@@ -29,13 +33,13 @@ enum Code : int32_t { code_and = 0, code_or = 1, code_xor = 2 };
 
 void check_domain(const WalkInput<int32_t>& in) {
     if (in.n < 1 || in.n > capacity) {
-        throw WalkInputError("n must be in 1.." + std::to_string(capacity) + ", got " + std::to_string(in.n));
+        throw InputError("n must be in 1.." + std::to_string(capacity) + ", got " + std::to_string(in.n));
     }
     if (in.k < 0 || in.k > in.n) {
-        throw WalkInputError("k must be in 0..n, got " + std::to_string(in.k));
+        throw InputError("k must be in 0..n, got " + std::to_string(in.k));
     }
     if (in.t < 0 || in.t > max_rounds) {
-        throw WalkInputError("t must be in 0.." + std::to_string(max_rounds) + ", got " + std::to_string(in.t));
+        throw InputError("t must be in 0.." + std::to_string(max_rounds) + ", got " + std::to_string(in.t));
     }
 }
 
@@ -138,14 +142,9 @@ void solve() {
 }
 
 }  // namespace
+}  // namespace op_walk
 
 int main() {
     std::ios::sync_with_stdio(false);
-    try {
-        solve();
-    } catch (const WalkInputError& e) {
-        std::cerr << "op_walk_lift: " << e.what() << '\n';
-        return 1;
-    }
-    return 0;
+    return solver_common::run_refusing_input("op_walk_lift", op_walk::solve);
 }

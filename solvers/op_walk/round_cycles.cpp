@@ -1,27 +1,35 @@
 // Cycle decomposition of the round step; see round_cycles.hpp.
 #include "round_cycles.hpp"
 
-RoundCycles build_round_cycles(const std::vector<uint32_t>& values, int64_t round_step) {
+#include <cassert>
+
+namespace op_walk {
+
+RoundCycles::RoundCycles(const std::vector<uint32_t>& values, int64_t round_step) {
     const auto n = static_cast<int32_t>(values.size());
-    RoundCycles rc;
-    rc.where.assign(n, Where{});
-    rc.cycles.reserve(n);
-    rc.cycle_start.push_back(0);
+    assert(n >= 1 && 0 <= round_step && round_step < n);
+    where_.assign(n, Where{});
+    order_.reserve(n);
+    prefix_.reserve(static_cast<std::size_t>(n) + 1);
     for (int32_t i = 0; i < n; ++i) {
-        if (rc.where[i].cycle != -1) continue;
-        const int32_t c = rc.count();
-        const auto first = static_cast<int32_t>(rc.cycles.size());
-        rc.prefix.push_back(0);
+        if (where_[i].cycle != -1) continue;
+        const auto c = static_cast<int32_t>(prefix_.size()) - static_cast<int32_t>(order_.size());
+        const auto first = static_cast<int32_t>(order_.size());
+        prefix_.push_back(0);
         // Held in 64 bits: d + m*k may pass 2^31 even when m*k itself does not.
         int64_t d = i;
-        while (rc.where[d].cycle == -1) {
-            rc.where[d] = Where{c, static_cast<int32_t>(rc.cycles.size()) - first};
-            rc.cycles.push_back(static_cast<int32_t>(d));
-            rc.prefix.push_back(rc.prefix.back() ^ values[d]);
+        while (where_[d].cycle == -1) {
+            where_[d] = Where{c, static_cast<int32_t>(order_.size()) - first};
+            order_.push_back(static_cast<int32_t>(d));
+            prefix_.push_back(prefix_.back() ^ values[d]);
             d += round_step;
             if (d >= n) d -= n;
         }
-        rc.cycle_start.push_back(static_cast<int32_t>(rc.cycles.size()));
+        // All cycles are alike: the positions congruent to i modulo gcd(m*k, n).
+        const auto len = static_cast<int32_t>(order_.size()) - first;
+        assert(length_ == 0 || length_ == len);
+        length_ = len;
     }
-    return rc;
 }
+
+}  // namespace op_walk

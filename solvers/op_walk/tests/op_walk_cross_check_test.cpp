@@ -87,6 +87,22 @@ public:
         return w;
     }
 
+    // One kind of forcing word among xor words, and values that rarely hold
+    // the bit it forces, so the last forcing word lies many rounds back.
+    Walk far_forcing_walk(int64_t max_n, int64_t max_m, int64_t max_t) {
+        Walk w = walk(max_n, max_m, max_t);
+        const bool forcing_or = uniform(0, 1) == 1;
+        for (std::string& word : w.words) word = uniform(0, 2) == 0 ? (forcing_or ? "or" : "and") : "xor";
+        for (uint32_t& v : w.a) {
+            v = static_cast<uint32_t>(uniform(0, UINT32_MAX));
+            for (int i = 0; i < 3; ++i) {
+                const auto more = static_cast<uint32_t>(uniform(0, UINT32_MAX));
+                v = forcing_or ? v & more : v | more;
+            }
+        }
+        return w;
+    }
+
 private:
     std::mt19937 rng_;
 };
@@ -120,6 +136,14 @@ TEST(OpWalk, MatchesSimulationOnManyRounds) {
         if (i % 3 == 0) w.k = gen.uniform(0, INT32_MAX / (w.m + 1));
         w.t = gen.uniform(INT32_MAX - 200, INT32_MAX);
         expect_model_answers("op_walk", w, simulate);
+        if (HasFailure()) return;
+    }
+}
+
+TEST(OpWalk, MatchesSimulationWhenTheForcingWordLiesFarBack) {
+    RandomWalks gen(4242);
+    for (int i = 0; i < 60; ++i) {
+        expect_model_answers("op_walk", gen.far_forcing_walk(40, 5, i % 2 == 0 ? 200 : INT32_MAX), simulate);
         if (HasFailure()) return;
     }
 }

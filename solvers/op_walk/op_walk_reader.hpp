@@ -6,14 +6,10 @@
 
 #include <cstdint>
 #include <istream>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
-// A test that cannot be read or lies outside the domain of a program.
-struct WalkInputError : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
+namespace op_walk {
 
 template <class Value>
 struct WalkInput {
@@ -25,14 +21,14 @@ struct WalkInput {
     std::vector<std::string> words;
 };
 
-// The four counts; throws WalkInputError on a missing or malformed token
-// and on negative n or m (the counts of what follows). The caller checks
-// its own domain before the values are read.
+// The four counts; throws solver_common::InputError on a missing or
+// malformed token and on negative n or m (the counts of what follows). The
+// caller checks its own domain before the values are read.
 template <class Value>
 WalkInput<Value> read_walk_header(std::istream& in);
 
-// The n values and the m words; throws WalkInputError on a missing or
-// malformed token.
+// The n values and the m words; throws solver_common::InputError on a
+// missing or malformed token.
 template <class Value>
 void read_walk_body(std::istream& in, WalkInput<Value>& input);
 
@@ -40,3 +36,5 @@ extern template WalkInput<uint32_t> read_walk_header<uint32_t>(std::istream&);
 extern template WalkInput<int32_t> read_walk_header<int32_t>(std::istream&);
 extern template void read_walk_body<uint32_t>(std::istream&, WalkInput<uint32_t>&);
 extern template void read_walk_body<int32_t>(std::istream&, WalkInput<int32_t>&);
+
+}  // namespace op_walk
