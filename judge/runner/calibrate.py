@@ -1,6 +1,6 @@
 """Calibration: runs each problem's reference several times on every test
 of the full plan, takes the median CPU time per test and stores the time
-limit that follows from it (limits.py) in judge/<problem>/limits. CPU time
+limit that follows from it (limits.py) in judge/<problem>/time_limit.txt. CPU time
 still grows on a busy machine (shared caches, frequency), so the figures
 are only as good as the machine is idle; that is the user's business,
 and the output says so together with the load average."""

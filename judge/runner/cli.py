@@ -27,7 +27,7 @@ COMMANDS = """commands:
              print the verdict table; exit 1 when an expectation is not met
              (or, with --strict, on a warning), 2 when the kit itself fails
   calibrate  measure the reference's CPU time on every test and store each
-             problem's time limit in judge/<problem>/limits
+             problem's time limit in judge/<problem>/time_limit.txt
   matrix     kill matrix and minimal test set from a saved results file
   stress     random small tests until a solver fails
 

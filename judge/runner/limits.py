@@ -1,5 +1,5 @@
 """Time limits: the rule that turns the reference's CPU times into a limit,
-and the per-problem file (judge/<problem>/limits) that keeps a calibrated
+and the per-problem file (judge/<problem>/time_limit.txt) that keeps a calibrated
 limit, so that every verdict run on any machine load judges by the same
 figure. The file is "<key> <value>" lines with '#' comments, written by
 `run.py calibrate` and meant to be committed."""
@@ -8,7 +8,7 @@ import math
 import os
 from dataclasses import dataclass, field
 
-FILE_NAME = "limits"
+FILE_NAME = "time_limit.txt"
 
 
 class LimitsError(Exception):

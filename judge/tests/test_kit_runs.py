@@ -67,7 +67,7 @@ def make_fixture(folder, time_limit=STORED.time_limit):
             with open(os.path.join(folder, name, file_name), "w") as f:
                 f.write(text)
     stored = dataclasses.replace(STORED, time_limit=time_limit)
-    limits.write_limits(os.path.join(folder, "double", "limits"), "double", stored)
+    limits.write_limits(os.path.join(folder, "double", "time_limit.txt"), "double", stored)
     config_path = os.path.join(folder, "config.json")
     with open(config_path, "w") as f:
         json.dump(config, f)
@@ -210,7 +210,7 @@ class Calibration(Fixture):
         status, out, _ = self.runner("calibrate", "--problem", "double", "--runs", "3")
         self.assertEqual(0, status, out)
         self.assertIn("idle machine", out)
-        stored = limits.read_limits(os.path.join(self.dir.name, "double", "limits"))
+        stored = limits.read_limits(os.path.join(self.dir.name, "double", "time_limit.txt"))
         self.assertEqual((0.2, 3, os.cpu_count()), (stored.time_limit, stored.runs, stored.cores))
         self.assertEqual(["01", "02", "03", "04"], list(stored.times))
         self.assertLess(max(stored.times.values()), 0.1)
