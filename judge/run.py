@@ -11,6 +11,11 @@
                                            from a saved per-test results file
     python3 judge/run.py stress --problem P --solver S [--seed N] [--count N]
                                            random small tests until S fails
+    python3 judge/run.py export [--problem P] [--out DIR] [--profile quick]
+                                           the verdict run, then each problem
+                                           as a contest package folder and zip
+                                           (default build/packages)
+    python3 judge/run.py check-package DIR judge exported packages on their own
 
 Programs are looked up in build/bin and build/judge/bin (see --bin-dir)."""
 
@@ -23,6 +28,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "runner"))
 sys.dont_write_bytecode = True  # keep the source tree clean
 
+import export     # noqa: E402
+import package_check  # noqa: E402
 import plans      # noqa: E402
 import report     # noqa: E402
 import stress     # noqa: E402
@@ -65,7 +72,14 @@ def parse(argv):
     st.add_argument("--seed", type=int, default=None, help="default: from the clock (printed)")
     st.add_argument("--count", type=int, default=1000, help="tests to try")
     st.add_argument("--guard", type=float, default=10.0, help="seconds before a run counts as a time limit")
-    if not argv or argv[0] not in ("run", "matrix", "stress", "-h", "--help"):
+    ex = commands.add_parser("export", help="every problem as a contest package (folder and zip)")
+    common_options(ex)
+    ex.add_argument("--profile", choices=["full", "quick"], default="full", help="the tests to export")
+    ex.add_argument("--out", default=os.path.join(ROOT, "build", "packages"))
+    ex.add_argument("--build-dir", default=os.path.join(ROOT, "build"), help="where compile_commands.json is")
+    ex.add_argument("--jobs", type=int, default=os.cpu_count() or 1, help="programs run at once")
+    package_check.add_arguments(commands.add_parser("check-package", help="judge packages from their files alone"))
+    if not argv or argv[0] not in ("run", "matrix", "stress", "export", "check-package", "-h", "--help"):
         argv = ["run"] + list(argv)
     return parser.parse_args(argv)
 
@@ -130,13 +144,30 @@ def command_stress(args, problems):
     return stress.stress(problem, args.solver, bin_dirs(args), work, seed, args.count, args.guard, sys.stdout)
 
 
+def command_export(args, problems):
+    quick = args.profile == "quick"
+    work = os.path.abspath(args.work_dir or os.path.join(ROOT, "build", "judge", "work", "export-" + args.profile))
+    settings = Settings(bin_dirs=bin_dirs(args), work_dir=work, jobs=max(1, args.jobs), quick=quick,
+                        time_limits=not quick, memory_limits=True, guard_seconds=60.0)
+    chosen = selected(args, problems)
+    try:
+        export.prepare_output(os.path.abspath(args.out))
+    except export.ExportError as e:
+        sys.exit(f"judge/run.py export: {e}")
+    runs = run_problems(chosen, settings, Progress())
+    return export.export(runs, settings, os.path.abspath(args.out), os.path.abspath(args.build_dir))
+
+
 def main(argv):
     args = parse(argv)
+    if args.command == "check-package":
+        return package_check.main(args)
     try:
         problems = plans.load_problems(HERE, args.config)
     except (OSError, ValueError, KeyError, plans.PlanError) as e:
         sys.exit(f"judge/run.py: {e}")
-    command = {"run": command_run, "matrix": command_matrix, "stress": command_stress}[args.command]
+    command = {"run": command_run, "matrix": command_matrix, "stress": command_stress,
+               "export": command_export}[args.command]
     return command(args, problems)
 
 
