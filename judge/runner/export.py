@@ -86,7 +86,7 @@ def test_name(number, planned):
                 words[-1] += arg
             else:
                 words.append(arg)
-    text = "-".join(re.sub(r"[^a-zA-Z0-9_.]", "_", w) for w in words)
+    text = "-".join(re.sub(r"[^a-zA-Z0-9_.-]", "_", w) for w in words)
     return f"{number:02d}-{text}"[:120]
 
 
@@ -216,19 +216,16 @@ def build_package(run, settings, build_dir, folder):
 
     for sub in ("sample", "secret"):
         os.makedirs(os.path.join(folder, "data", sub))
-    for number, test in enumerate(samples, 1):
-        base = os.path.join(folder, "data", "sample", test_name(number, planned[int(test.name)]))
-        copy_text(test.input, base + ".in")
-        copy_text(test.answer, base + ".ans")
-    for number, test in enumerate(secret, 1):
-        plan = planned[int(test.name)]
-        base = os.path.join(folder, "data", "secret", test_name(number, plan))
-        if not NAME_PATTERN.match(os.path.basename(base)):
-            raise ExportError(f"test name {os.path.basename(base)} is not allowed")
-        copy_text(test.input, base + ".in")
-        copy_text(test.answer, base + ".ans")
-        with open(base + ".desc", "w") as f:
-            f.write(f"{plan.source}\n")
+    for group, chosen in (("sample", samples), ("secret", secret)):
+        for number, test in enumerate(chosen, 1):
+            plan = planned[int(test.name)]
+            base = os.path.join(folder, "data", group, test_name(number, plan))
+            if not NAME_PATTERN.match(os.path.basename(base)):
+                raise ExportError(f"test name {os.path.basename(base)} is not allowed")
+            copy_text(test.input, base + ".in")
+            copy_text(test.answer, base + ".ans")
+            with open(base + ".desc", "w") as f:
+                f.write(f"{plan.source}\n")
 
     os.makedirs(os.path.join(folder, "problem_statement"))
     shutil.copyfile(statement, os.path.join(folder, "problem_statement", "problem.en.tex"))
@@ -288,6 +285,14 @@ def install(out, name, built_folder):
     os.replace(partial_zip, target + ".zip")
 
 
+def remove_previous(out, name):
+    """A refused problem keeps no package of an earlier export, which would
+    pass for this one's."""
+    shutil.rmtree(os.path.join(out, name), ignore_errors=True)
+    if os.path.exists(os.path.join(out, name + ".zip")):
+        os.remove(os.path.join(out, name + ".zip"))
+
+
 def export(runs, settings, out, build_dir, stream=sys.stdout):
     """Exports every problem whose expectations are met; returns 0 when all
     were exported, 1 otherwise."""
@@ -298,6 +303,7 @@ def export(runs, settings, out, build_dir, stream=sys.stdout):
         if not report.run_passed(run, settings):
             print(report.format_table(run, settings), file=stream)
             print(f"{name}: not exported, its expectations are not met", file=stream)
+            remove_previous(out, name)
             status = 1
             continue
         scratch = tempfile.mkdtemp(prefix=f".{name}.partial-", dir=out)
@@ -308,6 +314,7 @@ def export(runs, settings, out, build_dir, stream=sys.stdout):
             install(out, name, built)
         except (ExportError, amalgamate.AmalgamationError, OSError) as e:
             print(f"{name}: not exported: {e}", file=stream)
+            remove_previous(out, name)
             status = 1
             continue
         finally:

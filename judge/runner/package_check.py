@@ -99,7 +99,9 @@ def run(command, stdin_path, stdout_path, cpu_limit=None, memory_mb=None, wall_l
             seconds = int(math.ceil(cpu_limit)) + 1
             resource.setrlimit(resource.RLIMIT_CPU, (seconds, seconds + 1))
         if memory_mb is not None:
-            size = memory_mb * 1024 * 1024
+            # The resident peak is judged; the address space is capped at
+            # twice the limit only to stop runaway allocations.
+            size = 2 * memory_mb * 1024 * 1024
             resource.setrlimit(resource.RLIMIT_AS, (size, size))
         resource.setrlimit(resource.RLIMIT_STACK, (resource.RLIM_INFINITY, resource.RLIM_INFINITY))
     with open(stdin_path, "rb") as fin, open(stdout_path, "wb") as fout, \
@@ -392,7 +394,7 @@ def package_folders(paths, scratch):
 
 
 def main(args, stream=sys.stdout):
-    for tool in ("g++", "lualatex"):
+    for tool in ("lualatex", "g++"):
         if shutil.which(tool) is None:
             print(f"check-package: {tool} is not installed", file=sys.stderr)
             return 1

@@ -1,0 +1,147 @@
+"""Tests of the package export and the package check: test names, the time
+multiplier against a contest system's rounding, the folders of mixed
+expectations and the judging order that keeps them true, the refusal of a
+foreign output folder, the default output comparison, problem.yaml reading,
+and the check's refusal without LaTeX."""
+
+import math
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+from types import SimpleNamespace
+
+JUDGE = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(JUDGE, "runner"))
+sys.dont_write_bytecode = True
+
+import export          # noqa: E402
+import package_check   # noqa: E402
+import plans           # noqa: E402
+
+
+class TestNames(unittest.TestCase):
+    def test_names_are_readable_and_allowed(self):
+        for line, name in [("gen -n 100000 -cp 2", "07-gen-n100000-cp2"),
+                           ("file manual/leading_zero.txt", "07-manual-leading_zero"),
+                           ("gen -n 12 -amax 3 -bmin=-5 -bmax 5", "07-gen-n12-amax3-bmin-5-bmax5"),
+                           ("gen -pmin=-400 -shape same", "07-gen-pmin-400-shapesame"),
+                           ("gen -sm X2X -cp 2", "07-gen-smX2X-cp2")]:
+            planned = plans.parse_plan(line + "\n", "plan")[0]
+            self.assertEqual(name, export.test_name(7, planned))
+            self.assertRegex(name, export.NAME_PATTERN)
+
+
+class ContestLimits(unittest.TestCase):
+    def test_the_contest_systems_rounding_gives_the_kits_limit(self):
+        # (kit limit, slowest accepted): the rounded-up product must be the
+        # kit's limit in whole seconds, with room for timing noise.
+        for kit, slowest in [(2.0, 0.44), (3.69, 1.55), (1.0, 0.01), (1.54, 0.39), (3.82, 1.70), (2.0, 0.0)]:
+            seconds, multiplier = export.contest_limits(kit, slowest)
+            base = max(slowest, 0.01)
+            self.assertEqual(max(1, math.ceil(kit)), seconds, (kit, slowest))
+            for noise in (0.9, 1.0, 1.1):
+                self.assertEqual(seconds, max(1, math.ceil(base * noise * multiplier)), (kit, slowest, noise))
+
+
+def fake_run(verdicts, expected):
+    """A ProblemRun-like object: verdicts {solver: "AC WA TL ..."} over
+    tests 01, 02, ..."""
+    count = len(next(iter(verdicts.values())).split())
+    tests = [SimpleNamespace(name=f"{i:02d}") for i in range(1, count + 1)]
+    results = {s: dict(zip([t.name for t in tests], v.split())) for s, v in verdicts.items()}
+    return SimpleNamespace(tests=tests), results, {s: export.folder_of(k) for s, k in expected.items()}
+
+
+class Folders(unittest.TestCase):
+    def test_each_expectation_has_its_folder(self):
+        for kind, folder in [("accepted", "accepted"), ("wrong-answer", "wrong_answer"),
+                             ("time-limit", "time_limit_exceeded"), ("wrong-answer+time-limit", "wrong_answer"),
+                             ("wrong-answer+time-limit?", "wrong_answer"), ("rejected", "run_time_error")]:
+            self.assertEqual(folder, export.folder_of(kind), kind)
+
+    def test_a_mixed_solver_meets_its_wrong_answer_first(self):
+        run, results, placements = fake_run({"mixed": "AC TL AC WA", "slow": "AC TL AC AC"},
+                                            {"mixed": "wrong-answer+time-limit", "slow": "time-limit"})
+        order = [t.name for t in export.judging_order(run, results, placements)]
+        self.assertEqual(["04", "01", "02", "03"], order)
+
+    def test_plan_order_stays_when_it_already_fits(self):
+        run, results, placements = fake_run({"mixed": "WA TL AC", "slow": "AC TL TL"},
+                                            {"mixed": "wrong-answer+time-limit", "slow": "time-limit"})
+        self.assertEqual(["01", "02", "03"], [t.name for t in export.judging_order(run, results, placements)])
+
+
+class OutputFolder(unittest.TestCase):
+    def test_a_foreign_folder_is_refused_and_a_previous_export_reused(self):
+        with tempfile.TemporaryDirectory() as scratch:
+            foreign = os.path.join(scratch, "foreign")
+            os.makedirs(foreign)
+            open(os.path.join(foreign, "notes.txt"), "w").close()
+            with self.assertRaises(export.ExportError):
+                export.prepare_output(foreign)
+            fresh = os.path.join(scratch, "fresh")
+            export.prepare_output(fresh)
+            open(os.path.join(fresh, "equation.zip"), "w").close()
+            export.prepare_output(fresh)   # a previous export may be replaced
+            self.assertTrue(os.path.exists(os.path.join(fresh, export.MARKER)))
+
+    def test_the_cli_refuses_with_one_line_and_status_1(self):
+        with tempfile.TemporaryDirectory() as scratch:
+            open(os.path.join(scratch, "notes.txt"), "w").close()
+            for args, words in [(["--out", scratch], "not a previous export"),
+                                (["--problem", "nonesuch", "--out", os.path.join(scratch, "x")], "unknown problem")]:
+                done = subprocess.run([sys.executable, "-B", os.path.join(JUDGE, "run.py"), "export"] + args,
+                                      capture_output=True, text=True)
+                self.assertEqual(1, done.returncode, done.stderr)
+                self.assertIn(words, done.stderr)
+                self.assertEqual(1, len(done.stderr.strip().splitlines()), done.stderr)
+            self.assertEqual(["notes.txt"], os.listdir(scratch))
+
+
+class DefaultComparison(unittest.TestCase):
+    def test_tokens_whitespace_and_case(self):
+        for answer, output, flags, accepted in [
+                (b"1 2 3 \n", b"1\n2   3", [], True),
+                (b"1 2 3\n", b"1 2\n", [], False),
+                (b"1 2\n", b"1 2 3\n", [], False),
+                (b"YES\n", b"yes\n", [], True),
+                (b"YES\n", b"yes\n", ["case_sensitive"], False),
+                (b"1 2\n", b"1  2\n", ["space_change_sensitive"], False),
+                (b"1.0\n", b"1.05\n", ["float_tolerance", "0.1"], True),
+                (b"1.0\n", b"1.5\n", ["float_tolerance", "0.1"], False),
+                (b"007\n", b"7\n", ["case_sensitive"], False)]:
+            self.assertEqual(accepted, package_check.compare_tokens(answer, output, flags)[0], (answer, output, flags))
+
+
+class ProblemYaml(unittest.TestCase):
+    def test_nested_limits_and_quoted_strings(self):
+        config = package_check.parse_yaml('name: "Gap \\"Window\\""\nlimits:\n  time_multiplier: 3.4\n'
+                                          '  memory: 256\nvalidation: default  # tokens\n')
+        self.assertEqual({"name": 'Gap "Window"', "limits": {"time_multiplier": "3.4", "memory": "256"},
+                          "validation": "default"}, config)
+
+    def test_an_exported_yaml_reads_back(self):
+        problem = SimpleNamespace(name="equation", memory_mb=1024)
+        config = package_check.parse_yaml(export.problem_yaml("Equation Repair", problem, True, 3.4))
+        self.assertEqual("Equation Repair", config["name"])
+        self.assertEqual({"time_multiplier": "3.4", "time_safety_margin": "2", "memory": "1024"}, config["limits"])
+        self.assertLessEqual(set(config), package_check.KNOWN_KEYS)
+        again = package_check.parse_yaml(export.problem_yaml("Equation Repair", problem, True, 3.4))
+        self.assertEqual(config["uuid"], again["uuid"])
+
+
+class CheckWithoutLatex(unittest.TestCase):
+    def test_a_missing_lualatex_fails_with_one_line(self):
+        with tempfile.TemporaryDirectory() as bin_dir:
+            os.symlink(sys.executable, os.path.join(bin_dir, "python3"))
+            done = subprocess.run([os.path.join(bin_dir, "python3"), "-B", os.path.join(JUDGE, "run.py"),
+                                   "check-package", bin_dir], capture_output=True, text=True,
+                                  env={"PATH": bin_dir})
+        self.assertEqual(1, done.returncode)
+        self.assertEqual("check-package: lualatex is not installed", done.stderr.strip())
+
+
+if __name__ == "__main__":
+    unittest.main()
