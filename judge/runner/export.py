@@ -61,11 +61,14 @@ def kit_time_limit(run):
 def contest_limits(kit_limit, slowest_accepted):
     """(whole seconds, time_multiplier): a contest system sets the limit to
     the slowest accepted submission x time_multiplier rounded up to a whole
-    second, so the multiplier aims at the middle of the second that holds
-    the kit's limit, which leaves room for timing noise both ways."""
+    second (at least 1 s). The multiplier aims at the geometric middle of
+    the second that holds the kit's limit, so that timing noise, which is
+    relative, may go either way; below one second anything up to 1 s gives
+    1 s, so it aims low there."""
     seconds = max(1, math.ceil(kit_limit - 1e-9))
     slowest = max(slowest_accepted, 0.01)
-    multiplier = round((seconds - 0.5) / slowest, 1)
+    target = math.sqrt((seconds - 1) * seconds) if seconds > 1 else 0.25
+    multiplier = round(target / slowest, 1)
     while math.ceil(slowest * multiplier) > seconds:
         multiplier = round(multiplier - 0.1, 1)
     while max(1, math.ceil(slowest * multiplier)) < seconds:

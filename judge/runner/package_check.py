@@ -274,6 +274,26 @@ CORRUPTIONS = [
 ]
 
 
+NAME = re.compile(r"^[a-zA-Z0-9_][a-zA-Z0-9_.-]{0,254}$")
+
+
+def text_file_faults(problem):
+    """Test names the format allows; test files that end with a line feed
+    and hold no carriage return."""
+    faults = []
+    for name, base in problem.tests:
+        if not NAME.match(os.path.basename(base)):
+            faults.append(f"{name}: the name is not allowed")
+        for suffix in (".in", ".ans", ".desc"):
+            if not os.path.exists(base + suffix):
+                continue
+            with open(base + suffix, "rb") as f:
+                data = f.read()
+            if b"\r" in data or (data and not data.endswith(b"\n")):
+                faults.append(f"{name}{suffix}: a carriage return or no final line feed")
+    return faults
+
+
 def check_statement(problem, scratch, say):
     folder = os.path.join(problem.folder, "problem_statement")
     statements = sorted(f for f in os.listdir(folder) if f.startswith("problem") and f.endswith(".tex")) \
@@ -339,6 +359,7 @@ def check_problem(problem, settings, scratch, say):
             if run([binaries[validator]], path, os.devnull).status == ACCEPT:
                 faults.append(f"{os.path.basename(validator)} accepts a corrupted test ({what})")
     say(f"  {len(problem.tests)} tests valid, {len(CORRUPTIONS)} corrupted copies rejected")
+    faults += text_file_faults(problem)
     for name, base in problem.tests:
         accepted, message = judge_output(problem, programs, base, base + ".ans", scratch)
         if not accepted:

@@ -35,14 +35,16 @@ class TestNames(unittest.TestCase):
 
 class ContestLimits(unittest.TestCase):
     def test_the_contest_systems_rounding_gives_the_kits_limit(self):
-        # (kit limit, slowest accepted): the rounded-up product must be the
-        # kit's limit in whole seconds, with room for timing noise.
-        for kit, slowest in [(2.0, 0.44), (3.69, 1.55), (1.0, 0.01), (1.54, 0.39), (3.82, 1.70), (2.0, 0.0)]:
+        # (kit limit, slowest accepted, relative timing noise the contest
+        # system's limit must stand): the rounded-up product must be the
+        # kit's limit in whole seconds.
+        for kit, slowest, noise in [(2.0, 0.44, 1.3), (3.69, 1.55, 1.1), (1.0, 0.01, 3.0), (1.0, 0.022, 3.0),
+                                    (1.54, 0.39, 1.3), (3.82, 1.70, 1.1), (2.0, 0.0, 1.3), (7.6, 1.99, 1.05)]:
             seconds, multiplier = export.contest_limits(kit, slowest)
             base = max(slowest, 0.01)
             self.assertEqual(max(1, math.ceil(kit)), seconds, (kit, slowest))
-            for noise in (0.9, 1.0, 1.1):
-                self.assertEqual(seconds, max(1, math.ceil(base * noise * multiplier)), (kit, slowest, noise))
+            for factor in (1 / noise, 1.0, noise):
+                self.assertEqual(seconds, max(1, math.ceil(base * factor * multiplier)), (kit, slowest, factor))
 
 
 def fake_run(verdicts, expected):
