@@ -356,8 +356,10 @@ def check_problem(problem, settings, scratch, say):
             path = os.path.join(scratch, "corrupt.in")
             with open(path, "wb") as f:
                 f.write(corrupt(original))
-            if run([binaries[validator]], path, os.devnull).status == ACCEPT:
-                faults.append(f"{os.path.basename(validator)} accepts a corrupted test ({what})")
+            status = run([binaries[validator]], path, os.devnull).status
+            if status != REJECT:
+                faults.append(f"{os.path.basename(validator)} gives status {status} on a corrupted test ({what}), "
+                              f"not {REJECT}")
     say(f"  {len(problem.tests)} tests valid, {len(CORRUPTIONS)} corrupted copies rejected")
     faults += text_file_faults(problem)
     for name, base in problem.tests:

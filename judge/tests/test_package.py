@@ -134,6 +134,37 @@ class ProblemYaml(unittest.TestCase):
         self.assertEqual(config["uuid"], again["uuid"])
 
 
+# The equation's output validator as built; CTest passes its path.
+FEEDBACK_CHECKER = os.environ.get("CHECK_EQUATION_FEEDBACK", os.path.join(
+    os.path.dirname(JUDGE), "build", "judge", "bin", "check_equation_feedback"))
+
+
+class EquationOutputValidator(unittest.TestCase):
+    def judge(self, test, answer, output):
+        with tempfile.TemporaryDirectory() as scratch:
+            for name, text in (("in", test), ("ans", answer)):
+                with open(os.path.join(scratch, name), "w") as f:
+                    f.write(text)
+            feedback = os.path.join(scratch, "feedback")
+            os.makedirs(feedback)
+            done = subprocess.run([FEEDBACK_CHECKER, os.path.join(scratch, "in"), os.path.join(scratch, "ans"),
+                                   feedback + "/"], input=output, capture_output=True, text=True)
+            with open(os.path.join(feedback, "judgemessage.txt")) as f:
+                return done.returncode, f.read()
+
+    def test_statuses_and_the_reason_in_the_feedback_folder(self):
+        for answer, output, status, words in [
+                ("YES\n2\n1 8\n2 2\n", "YES\n2\n2 2\n1 8\n", 42, "accepted"),
+                ("YES\n2\n1 8\n2 2\n", "YES\n1\n1 6\n", 43, "repaired left side"),
+                ("YES\n2\n1 8\n2 2\n", "NO\n", 43, "can be repaired"),
+                ("YES\n2\n1 8\n2 2\n", "MAYBE\n", 43, "presentation error"),
+                ("NO\n", "YES\n2\n1 8\n2 2\n", 1, "reference answered NO")]:
+            code, message = self.judge("5 * 3 = 16\n", answer, output)
+            self.assertEqual(status, code, (output, message))
+            self.assertIn(words, message)
+            self.assertTrue(message.endswith("\n") and message.count("\n") == 1, message)
+
+
 class CheckWithoutLatex(unittest.TestCase):
     def test_a_missing_lualatex_fails_with_one_line(self):
         with tempfile.TemporaryDirectory() as bin_dir:
