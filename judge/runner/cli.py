@@ -8,7 +8,7 @@ import os
 import sys
 import time
 
-from . import calibrate, plans, report, stress
+from . import calibrate, export, package_check, plans, report, stress
 from .expectations import is_valid
 from .judging import Settings, run_problems
 from .limits import LimitsError
@@ -30,6 +30,11 @@ COMMANDS = """commands:
              problem's time limit in judge/<problem>/time_limit.txt
   matrix     kill matrix and minimal test set from a saved results file
   stress     random small tests until a solver fails
+  export     the verdict run, then each problem whose expectations are met
+             as a contest package folder and zip (default build/packages)
+  check-package
+             judge exported packages from their own files, as a contest
+             system would
 
   python3 judge/run.py --problem P --solution FILE [--expect EXPECTATION]
              judges a new .cpp, .py or executable in one command
@@ -91,13 +96,20 @@ def build_parser():
     st.add_argument("--seed", type=int, default=None, help="default: from the clock (printed)")
     st.add_argument("--count", type=int, default=1000, help="tests to try")
     st.add_argument("--guard", type=float, default=10.0, help="seconds before a run counts as a time limit")
+    ex = commands.add_parser("export", help="every problem as a contest package (folder and zip)")
+    common_options(ex)
+    ex.add_argument("--profile", choices=["full", "quick"], default="full", help="the tests to export")
+    ex.add_argument("--out", default=os.path.join(ROOT, "build", "packages"))
+    ex.add_argument("--build-dir", default=os.path.join(ROOT, "build"), help="where compile_commands.json is")
+    ex.add_argument("--jobs", type=int, default=os.cpu_count() or 1, help="programs run at once")
+    package_check.add_arguments(commands.add_parser("check-package", help="judge packages from their files alone"))
     parser.epilog = COMMANDS + "\n\noptions of run, the default command:\n" + \
         run.format_help().split("options:", 1)[-1].lstrip("\n")
     return parser
 
 
 def parse(argv):
-    if not argv or argv[0] not in ("run", "calibrate", "matrix", "stress", "-h", "--help"):
+    if not argv or argv[0] not in ("run", "calibrate", "matrix", "stress", "export", "check-package", "-h", "--help"):
         argv = ["run"] + list(argv)
     return build_parser().parse_args(argv)
 
@@ -204,10 +216,27 @@ def command_stress(args, problems):
     return stress.stress(problem, args.solver, bin_dirs(args), work, seed, args.count, args.guard, sys.stdout)
 
 
+def command_export(args, problems):
+    quick = args.profile == "quick"
+    work = os.path.abspath(args.work_dir or os.path.join(ROOT, "build", "judge", "work", "export-" + args.profile))
+    settings = Settings(bin_dirs=bin_dirs(args), work_dir=work, jobs=max(1, args.jobs), quick=quick,
+                        time_limits=not quick, memory_limits=True, guard_seconds=60.0)
+    chosen = selected(args, problems)
+    out = os.path.abspath(args.out)
+    try:
+        export.prepare_output(out)
+    except export.ExportError as e:
+        raise KitError(e)
+    runs = run_problems(chosen, settings, Progress(force=args.progress))
+    return export.export(runs, settings, out, os.path.abspath(args.build_dir))
+
+
 def main(argv):
     args = parse(argv)
+    if args.command == "check-package":
+        return package_check.main(args)
     command = {"run": command_run, "calibrate": command_calibrate, "matrix": command_matrix,
-               "stress": command_stress}[args.command]
+               "stress": command_stress, "export": command_export}[args.command]
     try:
         problems = plans.load_problems(args.config)
     except plans.PlanError as e:

@@ -1,7 +1,8 @@
 // The common frame of the validators: the whole standard input goes through
 // a strict reader; the input is valid when the body returns without a fault.
 // Exit status 0 for a valid input, else 1 with "<name>: line L, token T:
-// <fault>" on standard error.
+// <fault>" on standard error; built with VALIDATOR_EXIT_CODES_PACKAGE, the
+// statuses are 42 and 43, as contest packages expect.
 #pragma once
 
 #include <functional>
