@@ -15,6 +15,7 @@
 Programs are looked up in build/bin and build/judge/bin (see --bin-dir)."""
 
 import argparse
+import datetime
 import os
 import sys
 import time
@@ -23,8 +24,10 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "runner"))
 sys.dont_write_bytecode = True  # keep the source tree clean
 
+import html_report   # noqa: E402
 import plans      # noqa: E402
 import report     # noqa: E402
+import result_cache  # noqa: E402
 import stress     # noqa: E402
 from judging import Progress, Settings, run_problems  # noqa: E402
 
@@ -57,6 +60,9 @@ def parse(argv):
     run.add_argument("--results", help="write per-test results here (.json or .csv)")
     run.add_argument("--kill-matrix", action="store_true", help="also print the kill matrix and a minimal test set")
     run.add_argument("--allow-missing", action="store_true", help="solvers that are not built do not fail the run")
+    run.add_argument("--html", help="write the report page here (default build/judge/report.html, "
+                                    "or report.html in --work-dir)")
+    run.add_argument("--fresh", action="store_true", help="redo every test and verdict (the cache is refreshed)")
     matrix = commands.add_parser("matrix", help="kill matrix and minimal test set from saved results")
     common_options(matrix)
     matrix.add_argument("--results", required=True)
@@ -92,11 +98,15 @@ def selected(args, problems):
 def command_run(args, problems):
     work = os.path.abspath(args.work_dir or os.path.join(ROOT, "build", "judge", "work", args.profile))
     quick = args.profile == "quick"
+    started = time.monotonic()
+    # Result cache hook: kept with the work folder, so each profile has its own.
+    cache = result_cache.ResultCache(os.path.join(work, ".cache"), reuse=not args.fresh)
     settings = Settings(bin_dirs=bin_dirs(args), work_dir=work, jobs=max(1, args.jobs), quick=quick,
                         time_limits=not (quick or args.no_time_limits), memory_limits=not args.no_memory_limits,
-                        guard_seconds=args.guard, solver=args.solver)
-    started = time.monotonic()
+                        guard_seconds=args.guard, solver=args.solver, cache=cache)
     runs = run_problems(selected(args, problems), settings, Progress())
+    if not args.solver:
+        cache.prune([run.problem.name for run in runs])
     passed = True
     for run in runs:
         print(report.format_table(run, settings))
@@ -108,8 +118,17 @@ def command_run(args, problems):
         for run in runs:
             sizes = {t.name: os.path.getsize(t.input) for t in run.tests if os.path.exists(t.input)}
             print(report.format_kill_matrix(run.problem, records, sizes))
+    # Report page hook.
+    page = os.path.abspath(args.html or (os.path.join(work, "report.html") if args.work_dir
+                                         else os.path.join(ROOT, "build", "judge", "report.html")))
+    facts = {"date": datetime.datetime.now().strftime("%Y-%m-%d %H:%M:%S"), "profile": args.profile,
+             "jobs": settings.jobs, "seconds": time.monotonic() - started, "passed": passed,
+             "cache": cache.summary()}
+    html_report.write(page, html_report.from_runs(runs, settings, facts))
+    print(f"cache: {cache.summary()}")
+    print(f"report: {page}")
     print(f"{'all expectations met' if passed else 'EXPECTATIONS NOT MET'} "
-          f"({args.profile} profile, {time.monotonic() - started:.0f}s, tests in {work})")
+          f"({args.profile} profile, {time.monotonic() - started:.1f}s, tests in {work})")
     return 0 if passed else 1
 
 

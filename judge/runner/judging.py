@@ -15,6 +15,9 @@ from expectations import AC, CHECKER_VERDICTS, FAIL, ML, RE, TL
 from functools import partial
 
 from process import first_line, run_program
+from result_cache import ResultCache
+
+NO_CACHE = ResultCache(None)
 
 # Generators, validators and checkers get this long before they count as hung.
 TOOL_WALL_LIMIT = 120.0
@@ -32,6 +35,7 @@ class Settings:
     memory_limits: bool
     guard_seconds: float     # the wall-clock guard without time limits
     solver: str | None = None
+    cache: object = None     # result_cache.ResultCache; None: everything afresh, nothing kept
 
 
 @dataclass
@@ -141,29 +145,41 @@ def _parallel(settings, progress, label, tasks):
     return results
 
 
-def _make_test(run, planned, paths, settings):
-    problem = run.problem
-    launch = partial(run_program, paths["launcher"])
-    folder = os.path.join(settings.work_dir, problem.name)
-    test = Test(problem.name, planned.name, planned.source, os.path.join(folder, planned.name + ".in"))
+def _make_input(run, planned, paths, path):
+    """Writes the planned test to path; returns why it could not, or ""."""
     if planned.kind == "file":
         try:
-            shutil.copyfile(os.path.join(problem.folder, planned.args[0]), test.input)
+            shutil.copyfile(os.path.join(run.problem.folder, planned.args[0]), path)
         except OSError as e:
-            test.problem_note = f"cannot copy the kept file: {e}"
-            return test
-    else:
-        err = test.input + ".gen.err"
-        made = launch([paths["generator"]] + planned.args, os.devnull, test.input, err, TOOL_WALL_LIMIT)
-        if not made.ok:
-            test.problem_note = f"generator failed (exit {made.exit_code}, signal {made.signal}): {first_line(err)}"
-            return test
-    err = test.input + ".val.err"
-    checked = launch([paths["validator"]], test.input, os.devnull, err, TOOL_WALL_LIMIT)
+            return f"cannot copy the kept file: {e}"
+        return ""
+    err = path + ".gen.err"
+    made = run_program(paths["launcher"], [paths["generator"]] + planned.args, os.devnull, path, err, TOOL_WALL_LIMIT)
+    if not made.ok:
+        return f"generator failed (exit {made.exit_code}, signal {made.signal}): {first_line(err)}"
+    return ""
+
+
+def _validate(paths, path):
+    """(valid, why not) of the test at path."""
+    err = path + ".val.err"
+    checked = run_program(paths["launcher"], [paths["validator"]], path, os.devnull, err, TOOL_WALL_LIMIT)
     if checked.ok:
-        test.valid = True
-    else:
-        test.problem_note = "invalid: " + (first_line(err) or f"validator exit {checked.exit_code}")
+        return True, ""
+    return False, "invalid: " + (first_line(err) or f"validator exit {checked.exit_code}")
+
+
+def _make_test(run, planned, paths, settings):
+    problem = run.problem
+    folder = os.path.join(settings.work_dir, problem.name)
+    test = Test(problem.name, planned.name, planned.source, os.path.join(folder, planned.name + ".in"))
+    # Result cache hook: an unchanged plan line and generator keep the input, an unchanged test its validation.
+    cache = settings.cache or NO_CACHE
+    test.problem_note = cache.input(problem, planned, paths.get("generator"), test.input,
+                                    lambda: _make_input(run, planned, paths, test.input))
+    if not test.problem_note:
+        test.valid, test.problem_note = cache.validation(problem, paths["validator"], test.input,
+                                                         lambda: _validate(paths, test.input))
     return test
 
 
@@ -199,6 +215,17 @@ def _judge(run, test, solver, solver_path, paths, settings, output):
         result.verdict, result.message = run_checker(paths["launcher"], paths["checker"], test.input,
                                                      test.answer or output, output, output + ".check", TOOL_WALL_LIMIT)
     return result
+
+
+def _judge_cached(run, test, solver, solver_path, paths, settings, output):
+    """_judge through the result cache (hook): reused while the test, the
+    programs and the limits are unchanged."""
+    wall, cpu = _limits(run, settings)
+    limits = {"time_limit": run.time_limit if settings.time_limits else None, "wall": wall, "cpu": cpu,
+              "memory_mb": run.problem.memory_mb if settings.memory_limits else None}
+    return (settings.cache or NO_CACHE).verdict(
+        run.problem, test, solver, dict(paths, **{solver: solver_path}), limits, output,
+        lambda: _judge(run, test, solver, solver_path, paths, settings, output))
 
 
 def _tools(run, settings):
@@ -244,7 +271,7 @@ def run_problems(problems, settings, progress=None):
         for test in run.tests:
             if test.valid:
                 test.answer = os.path.join(settings.work_dir, run.problem.name, test.name + ".ans")
-                tasks.append(lambda run=run, test=test, ref=ref: _judge(
+                tasks.append(lambda run=run, test=test, ref=ref: _judge_cached(
                     run, test, ref, tools[run.problem.name]["reference"], tools[run.problem.name], settings, test.answer))
                 keys.append((run, test))
     for (run, test), result in zip(keys, _parallel(settings, progress, "reference answers", tasks)):
@@ -271,7 +298,7 @@ def run_problems(problems, settings, progress=None):
             for test in run.tests:
                 if test.valid:
                     out = os.path.join(settings.work_dir, run.problem.name, "out", f"{solver}.{test.name}.out")
-                    tasks.append(lambda run=run, test=test, solver=solver, path=path, out=out: _judge(
+                    tasks.append(lambda run=run, test=test, solver=solver, path=path, out=out: _judge_cached(
                         run, test, solver, path, tools[run.problem.name], settings, out))
     results = _parallel(settings, progress, "solvers", tasks)
     by_problem = {run.problem.name: run for run in ready}
