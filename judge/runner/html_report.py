@@ -71,7 +71,8 @@ table{border-collapse:collapse}
 td.role{color:#868e96;font-size:11px;padding-right:8px;text-align:left}
 td.exp{text-align:left;padding:0 8px 0 12px;font-size:12px;color:#495057;white-space:nowrap}
 td.met{font-weight:700;font-size:12px;padding:0 6px}td.met.yes{color:#2f9e44}td.met.no{color:#e03131}
-.v-none{background:#e9ecef}
+.v-none{background:#e9ecef}.grid td.v a{color:#fff;text-decoration:none;display:block}
+.tests td.outs{font-size:11px}
 """ + "".join(f".v-{v}{{background:{c}}}" for v, c in VERDICT_COLOURS.items()) + """
 .kills td.k{width:25px;height:20px;border:1px solid #f1f3f5;font-size:12px;color:#c92a2a}
 .kills th.minimal,.kills td.minimal{background:#fff3bf}
@@ -99,6 +100,17 @@ def human_size(size):
             value = size / scale
             return f"{value:.1f} {unit}" if value < 10 else f"{value:.0f} {unit}"
     return f"{size} B"
+
+
+def short_size(size):
+    """Bytes in at most four characters, for the chart's axis."""
+    if size is None:
+        return "-"
+    for unit, scale in (("M", 1 << 20), ("K", 1 << 10)):
+        if size >= scale:
+            value = size / scale
+            return f"{value:.1f}{unit}" if value < 10 else f"{value:.0f}{unit}"
+    return str(size)
 
 
 def human_time(seconds):
@@ -151,7 +163,8 @@ def time_chart(problem):
     times = [c["cpu"] for s in solvers for c in s["cells"].values()] + ([limit] if limit else [])
     scale = LogScale(times, TOP, TOP + PLOT_HEIGHT)
     step = max(26.0, min(60.0, 900.0 / len(tests)))
-    width = LEFT + step * len(tests) + RIGHT
+    legend_width = 50 + 7 * max(len(s["name"]) for s in solvers)
+    width = LEFT + step * len(tests) + max(RIGHT, legend_width)
     height = TOP + PLOT_HEIGHT + BOTTOM
     x_of = {t["name"]: LEFT + step * (i + 0.5) for i, t in enumerate(tests)}
     right = LEFT + step * len(tests)
@@ -178,15 +191,15 @@ def time_chart(problem):
         x = x_of[t["name"]]
         out.append(f'<text x="{x:.1f}" y="{TOP + PLOT_HEIGHT + 14}" text-anchor="middle">{esc(t["name"])}</text>'
                    f'<text x="{x:.1f}" y="{TOP + PLOT_HEIGHT + 27}" text-anchor="middle" font-size="9">'
-                   f'{esc(human_size(t["size"]).replace(" ", ""))}</text>')
+                   f'{esc(short_size(t["size"]))}</text>')
     out.append(f'<text x="{(LEFT + right) / 2:.0f}" y="{height - 4}" text-anchor="middle">'
-               f'tests by input size (test, bytes)</text>')
+               f'tests by input size (test number, then bytes: K = 1024, M = 1024 K)</text>')
     if limit:
         y = scale.y(limit)
         out.append(f'<line class="limit" data-limit="{limit:g}" x1="{LEFT}" x2="{right:.1f}" y1="{y:.2f}" '
                    f'y2="{y:.2f}" stroke="#e03131" stroke-width="2" stroke-dasharray="7 4"/>'
-                   f'<text x="{right - 4:.1f}" y="{y - 5:.1f}" text-anchor="end" fill="#e03131" '
-                   f'style="fill:#e03131">time limit {human_time(limit)}</text>')
+                   f'<text x="{LEFT + 6}" y="{y - 5:.1f}" style="fill:#e03131;font-weight:600">'
+                   f'time limit {human_time(limit)}</text>')
     legend_y = TOP + 6
     bold = ' font-weight="700"'
     for index, solver in enumerate(solvers):
@@ -215,7 +228,8 @@ def time_chart(problem):
                    f'<text x="{lx + 28}" y="{ly + 4}"{bold if reference else ""}>'
                    f'{esc(solver["name"])}</text></g>')
     ly = legend_y + 17 * len(solvers) + 6
-    out.append(f'<text x="{right + 14}" y="{ly + 4}" class="note">hollow: not accepted</text>')
+    out.append(f'<text x="{right + 14}" y="{ly + 4}">filled: accepted</text>'
+               f'<text x="{right + 14}" y="{ly + 19}">hollow: not accepted</text>')
     out.append("</svg>")
     return "\n".join(out)
 
@@ -226,7 +240,7 @@ def cell_title(solver, test, cell):
     return text + (f" - {cell['message']}" if cell["message"] else "")
 
 
-def verdict_grid(problem):
+def verdict_grid(problem, base):
     names = [t["name"] for t in problem["tests"]]
     out = ['<table class="grid"><tr><th class="s">solver</th><th></th>'
            + "".join(f'<th class="t"><a href="#{anchor(problem, n)}">{esc(n)}</a></th>' for n in names)
@@ -243,7 +257,8 @@ def verdict_grid(problem):
             v = cell["verdict"]
             row.append(f'<td class="v v-{esc(v)}" data-solver="{esc(solver["name"])}" data-test="{esc(name)}" '
                        f'data-verdict="{esc(v)}" data-cpu="{cell["cpu"]:g}" data-memory-kb="{cell["memory_kb"]}" '
-                       f'title="{esc(cell_title(solver["name"], name, cell))}">{esc(v)}</td>')
+                       f'title="{esc(cell_title(solver["name"], name, cell))}">'
+                       + (link(cell["output"], v, base) if cell["output"] else esc(v)) + "</td>")
         met = solver["met"]
         row.append(f'<td class="exp">{esc(solver["expected"])}</td>'
                    f'<td class="met {"yes" if met == "yes" else "no"}" data-met="{esc(met)}">{esc(met)}</td></tr>')
@@ -253,7 +268,7 @@ def verdict_grid(problem):
                      f'text-align:center;font-weight:700;font-size:10px">{v}</span> {esc(name)}</span>'
                      for v, name in VERDICT_NAMES.items() if v != "FAIL")
     out.append(f'<div class="legend-v">{legend}<span class="muted">CPU time and memory in each cell\'s '
-               f'tooltip</span></div>')
+               f'tooltip; a click shows the output</span></div>')
     return "\n".join(out)
 
 
@@ -308,7 +323,7 @@ def test_table(problem, base):
                    f'<td class="num" data-size="{t["size"] if t["size"] is not None else ""}">'
                    f'{esc(human_size(t["size"]))}</td><td>{validity}</td>'
                    f'<td>{link(t["input"], "input", base)}</td><td>{link(t["answer"], "answer", base)}</td>'
-                   f'<td>{outputs}</td></tr>')
+                   f'<td class="outs">{outputs}</td></tr>')
     out.append("</table>")
     return "\n".join(out)
 
@@ -325,7 +340,7 @@ def problem_section(problem, base):
            f'<span>{esc(memory)}</span></div>']
     for error in problem["errors"]:
         out.append(f'<p class="errors">{esc(error)}</p>')
-    out += ["<h3>Verdicts</h3>", verdict_grid(problem),
+    out += ["<h3>Verdicts</h3>", verdict_grid(problem, base),
             "<h3>CPU time by input size</h3>", time_chart(problem),
             "<h3>Tests that catch each failing solver</h3>", kill_table(problem),
             "<h3>Tests</h3>", test_table(problem, base), "</section>"]

@@ -26,7 +26,8 @@ BROWSER_FLAGS = ["--headless", "--no-sandbox", "--disable-gpu", "--disable-quic"
 
 
 def chromium():
-    return os.environ.get("CHROMIUM") or shutil.which("chromium") or shutil.which("chromium-browser")
+    """The browser: $CHROMIUM when set, else chromium on the PATH."""
+    return shutil.which(os.environ.get("CHROMIUM") or "chromium") or shutil.which("chromium-browser")
 
 
 def browse(page, extra):
@@ -48,7 +49,8 @@ class Element:
 
 
 class Document(HTMLParser):
-    """Every element of a page with its attributes and own text."""
+    """Every element of a page with its attributes and text (its own and
+    its descendants')."""
 
     VOID = {"meta", "link", "br", "img", "input", "hr"}
 
@@ -72,8 +74,8 @@ class Document(HTMLParser):
                 break
 
     def handle_data(self, data):
-        if self.open:
-            self.open[-1].text += data
+        for element in self.open:
+            element.text += data
 
     def find(self, tag, cls=None):
         return [e for e in self.elements if e.tag == tag and (cls is None or cls in e.classes())]
