@@ -27,14 +27,14 @@ PLAN = """\
 gen -n 1
 gen -n 2 -first 5
 gen -n 5    # wrong from here on
-gen -n 12   # too slow for sum_slow
+gen -n 30   # too slow for sum_slow
 """
 EXPECTED = """\
 sum_ref accepted
 sum_wrong wrong-answer
 sum_slow time-limit
 """
-TIME_FLOOR = 0.3    # seconds; the reference takes far less, so this is the limit
+TIME_FLOOR = 0.5    # seconds; far over the reference and sum_slow up to 5 numbers, so this is the limit
 
 # The verdict of every solver on every test of PLAN.
 VERDICTS = {("sum_ref", t): "AC" for t in ("01", "02", "03", "04")}

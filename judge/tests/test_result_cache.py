@@ -85,7 +85,7 @@ class ResultCacheRuns(unittest.TestCase):
         self.assertEqual({(s, "01") for s in ("sum_ref", "sum_wrong", "sum_slow")}, solved(started))
         self.assertEqual("TL", verdicts(runs)[("sum_slow", "05")])
         with open(os.path.join(self.kit.work, "sums", "05.in")) as f:
-            self.assertEqual("12", f.readline().strip())
+            self.assertEqual("30", f.readline().strip())
 
     def test_a_changed_solver_has_only_its_verdicts_redone(self):
         self.kit.write_program("sum_wrong", kit_fixture.PROGRAMS["sum_ref"])
@@ -110,7 +110,7 @@ class ResultCacheRuns(unittest.TestCase):
         self.assertEqual("AC", verdicts(runs)[("sum_slow", "04")])
         with open(os.path.join(self.kit.judge, "config.json")) as f:
             config = f.read()
-        self.kit.write("config.json", config.replace(f'"floor": {kit_fixture.TIME_FLOOR}', '"floor": 0.25'))
+        self.kit.write("config.json", config.replace(f'"floor": {kit_fixture.TIME_FLOOR}', '"floor": 0.45'))
         runs, started, _ = self.kit.run(self.cache())
         self.assertEqual({(s, t) for s in ("sum_wrong", "sum_slow") for t in ("01", "02", "03", "04")},
                          solved(started))
