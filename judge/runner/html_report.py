@@ -36,6 +36,8 @@ import html
 import math
 import os
 
+import report
+
 VERDICT_NAMES = {"AC": "accepted", "WA": "wrong answer", "PE": "presentation error", "TL": "time limit",
                  "ML": "memory limit", "RE": "run-time error", "FAIL": "checker failure"}
 VERDICT_COLOURS = {"AC": "#2f9e44", "WA": "#e03131", "PE": "#f08c00", "TL": "#1c7ed6", "ML": "#8d5524",
@@ -390,7 +392,6 @@ def machine_name():
 def from_runs(runs, settings, run_facts):
     """The page's data from the runner's ProblemRuns; run_facts: the "run"
     part without machine and cores."""
-    import report
     records = report.result_records(runs)
     problems = []
     for run in runs:

@@ -136,7 +136,7 @@ class ResultCache:
                                     self._digest(paths["launcher"]), self._content(test.input), answer, limits])
         entry = self._reuse(problem.name, "verdict", key, output)
         if entry is not None:
-            from judging import Result
+            from judging import Result   # here: judging imports this module
             return Result(problem.name, test.name, solver, entry["verdict"], entry["cpu"], entry["memory_kb"],
                           entry["message"])
         result = judge()
