@@ -3,7 +3,7 @@ the sum of n numbers) whose generator, validator, checker and solvers are
 Python scripts that log every start to one file, so a test sees exactly
 which programs a run started. Solvers: the reference, one wrong on tests of
 more than 3 numbers, one that burns 40 ms of CPU per number (a time limit
-on the largest test). The time limit is stored in judge/sums/limits, as
+on the largest test). The time limit is stored in judge/sums/time_limit.txt, as
 calibrate writes it. Used from judge/, as tests.kit_fixture."""
 
 import dataclasses
