@@ -1,0 +1,118 @@
+// Fuzzes the generator runtime's pattern strings: the input is a pattern
+// text. Parsing either succeeds or fails with gen::Exception and its text. A
+// parsed pattern is drawn from through the runtime's random source; a draw
+// either fails with gen::Exception (a count range that is empty) or gives a
+// string the parsed tree matches, whose every character the text names
+// (written, escaped or inside a written range). Draws that could exceed a
+// few hundred characters are skipped. Linear in the text and the draws.
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "finding.hpp"
+#include "runtime/exception.hpp"
+#include "runtime/pattern.hpp"
+#include "runtime/random.hpp"
+
+namespace {
+
+constexpr int64_t max_draw_length = 256;
+
+// The longest string the tree can give, capped just above max_draw_length.
+int64_t longest(const gen::Pattern& p) {
+    int64_t one = 0;
+    if (p.isOrPattern) {
+        for (const auto& child : p.children) one = std::max(one, longest(child));
+        return one;
+    }
+    if (!p.chars.empty()) one = 1;
+    for (const auto& child : p.children) one = std::min(one + longest(child), max_draw_length + 1);
+    return std::min<int64_t>(one * std::max(p.max, 0), max_draw_length + 1);
+}
+
+// Every end in `text` at which the tree can finish a match begun at one of
+// `starts` (positions sorted, without repeats).
+std::vector<size_t> match_ends(const gen::Pattern& p, const std::string& text, std::vector<size_t> starts);
+
+std::vector<size_t> one_repetition(const gen::Pattern& p, const std::string& text, const std::vector<size_t>& starts) {
+    std::vector<size_t> ends;
+    if (!p.chars.empty()) {
+        for (size_t s : starts)
+            if (s < text.size() && p.chars.find(text[s]) != std::string::npos) ends.push_back(s + 1);
+        return ends;
+    }
+    ends = starts;
+    for (const auto& child : p.children) ends = match_ends(child, text, ends);
+    return ends;
+}
+
+std::vector<size_t> match_ends(const gen::Pattern& p, const std::string& text, std::vector<size_t> starts) {
+    std::vector<size_t> ends;
+    if (p.isOrPattern) {
+        for (const auto& child : p.children) {
+            std::vector<size_t> more = match_ends(child, text, starts);
+            ends.insert(ends.end(), more.begin(), more.end());
+        }
+    } else {
+        // Counts only as far as the text can take them: every repetition of
+        // a non-empty match moves on by one character at least.
+        std::vector<size_t> current = std::move(starts);
+        for (int64_t count = 0; count <= p.max && !current.empty(); ++count) {
+            if (count >= p.min) ends.insert(ends.end(), current.begin(), current.end());
+            if (count > static_cast<int64_t>(text.size()) + 1) break;
+            current = one_repetition(p, text, current);
+        }
+    }
+    std::sort(ends.begin(), ends.end());
+    ends.erase(std::unique(ends.begin(), ends.end()), ends.end());
+    return ends;
+}
+
+// Whether the pattern text names c: as a character of its own, escaped, as
+// the end of a written range "x-y", or as the character 0 that a control
+// character inside a class stands for.
+bool text_names(const std::string& text, char c) {
+    if (c == '\0' && text.find('[') != std::string::npos) return true;
+    if (text.find(c) != std::string::npos) return true;
+    // A control character at a range's end stands for the character 0.
+    auto end_value = [](char e) { return std::string_view("()[]{}|?").find(e) == std::string_view::npos ? e : '\0'; };
+    for (size_t i = 0; i + 2 < text.size(); ++i) {
+        if (text[i + 1] != '-') continue;
+        char high = text[i + 2] == '\\' && i + 3 < text.size() ? text[i + 3] : end_value(text[i + 2]);
+        if (end_value(text[i]) <= c && c <= high) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    std::string text(reinterpret_cast<const char*>(data), size);
+    gen::Pattern pattern;
+    try {
+        pattern = gen::Pattern(text);
+    } catch (const gen::Exception& failure) {
+        fuzz::require(failure.what()[0] != '\0', "a pattern fails without a text", "pattern: " + text);
+        return 0;
+    }
+    if (longest(pattern) > max_draw_length) return 0;
+    gen::Random random(static_cast<uint32_t>(size));
+    for (int draw = 0; draw < 4; ++draw) {
+        std::string drawn;
+        try {
+            drawn = pattern.next([&random](int n) { return random.next(n); });
+        } catch (const gen::Exception& failure) {
+            fuzz::require(failure.what()[0] != '\0', "a draw fails without a text", "pattern: " + text);
+            return 0;
+        }
+        const std::string evidence = "pattern: " + text + "\ndrawn: " + drawn;
+        std::vector<size_t> ends = match_ends(pattern, drawn, {0});
+        fuzz::require(std::find(ends.begin(), ends.end(), drawn.size()) != ends.end(),
+                      "a pattern draws a string its own tree does not match", evidence);
+        for (char c : drawn)
+            fuzz::require(text_names(text, c), "a pattern draws a character its text does not name", evidence);
+    }
+    return 0;
+}
