@@ -4,8 +4,8 @@
 // must agree on every value and on where reading fails. Then the four
 // circle-walk solvers run in-process through their own main(): each answers
 // or refuses with its one-line message (a refusal by exit is caught). Linear
-// in the input plus the walks, which the input's size keeps small.
-// Room set aside for a large n costs time: see below.
+// in the input plus the walks, which the input's size keeps small; see below
+// for the counts left out.
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
@@ -62,12 +62,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string input(reinterpret_cast<const char*>(data), size);
     compare_with_stream<int32_t>(input);
     compare_with_stream<int64_t>(input);
-    // A large n makes the solvers set aside room for up to 2^24 pairs, which
-    // costs the sanitizers far more than the reading: such inputs run on
-    // every other length only.
+    // Between 2^16 and 2^30 positions the solvers set aside room for up to
+    // 2^24 pairs before they find the input short, which costs the
+    // sanitizers far more than the reading: such counts are left out. Above
+    // 2^30 the full solvers refuse before setting anything aside.
     std::istringstream first(input);
     int64_t n = 0;
-    if (first >> n && n > 65536 && size % 2 == 0) return 0;
+    if (first >> n && n > 65536) {
+        if (n > MAX_WALK_POSITIONS) {
+            fuzz::answered_or_refused(fuzz::run_console(circle_walk_main, input), "circle_walk");
+            fuzz::answered_or_refused(fuzz::run_console(circle_walk_bsearch_main, input), "circle_walk_bsearch");
+        }
+        return 0;
+    }
     fuzz::answered_or_refused(fuzz::run_console(circle_walk_main, input), "circle_walk");
     fuzz::answered_or_refused(fuzz::run_console(circle_walk_bsearch_main, input), "circle_walk_bsearch");
     fuzz::answered_or_refused(fuzz::run_console(duo_share_main, input), "duo_share");

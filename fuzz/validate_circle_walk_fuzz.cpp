@@ -1,7 +1,8 @@
 // Fuzzes validate_circle_walk; on every test it accepts, circle_walk must
 // answer with one sum per turn (n numbers, each followed by a space, then a
-// line feed). Both run in-process through their own main(); a refusal by
-// exit is caught. O(input + n log n) per run.
+// line feed), and circle_walk_bsearch, which ends its partial laps by
+// another search, must write the same bytes. All run in-process through
+// their own main(); a refusal by exit is caught. O(input + n log^2 n).
 #include <algorithm>
 #include <charconv>
 #include <climits>
@@ -24,6 +25,9 @@
 #define main circle_walk_main
 #include "circle_walk.cpp"
 #undef main
+#define main circle_walk_bsearch_main
+#include "circle_walk_bsearch.cpp"
+#undef main
 #undef exit
 
 namespace {
@@ -31,7 +35,9 @@ namespace {
 bool one_sum_per_turn(const std::string& input, const std::string& answer) {
     long long n = std::atoll(input.c_str());
     // A turn collects at most 10^9 steps of values within 32 bits.
-    return fuzz::integers_then_line_feed(answer, n, -2200000000000000000LL, 2200000000000000000LL);
+    if (!fuzz::integers_then_line_feed(answer, n, -2200000000000000000LL, 2200000000000000000LL)) return false;
+    fuzz::ConsoleRun other = fuzz::run_console(circle_walk_bsearch_main, input);
+    return other.status == 0 && other.out == answer;
 }
 
 }  // namespace
