@@ -70,18 +70,28 @@ std::vector<size_t> match_ends(const gen::Pattern& p, const std::string& text, s
     return ends;
 }
 
-// Whether the pattern text names c: as a character of its own, escaped, as
-// the end of a written range "x-y", or as the character 0 that a control
-// character inside a class stands for.
+// Whether the pattern text names c: as one of its characters (escaped or
+// not), inside a written range "x-y" (escapes decoded first: "\\-" is a "-"
+// too), or as the character 0 that a control character inside a class
+// stands for.
 bool text_names(const std::string& text, char c) {
+    struct Written {
+        char value;
+        bool control;
+    };
+    std::vector<Written> written;
+    for (size_t i = 0; i < text.size(); ++i) {
+        bool escaped = text[i] == '\\' && i + 1 < text.size();
+        char value = escaped ? text[++i] : text[i];
+        written.push_back({value, !escaped && std::string_view("()[]{}|?").find(value) != std::string_view::npos});
+    }
+    auto as_char = [](const Written& w) { return w.control ? '\0' : w.value; };
     if (c == '\0' && text.find('[') != std::string::npos) return true;
-    if (text.find(c) != std::string::npos) return true;
-    // A control character at a range's end stands for the character 0.
-    auto end_value = [](char e) { return std::string_view("()[]{}|?").find(e) == std::string_view::npos ? e : '\0'; };
-    for (size_t i = 0; i + 2 < text.size(); ++i) {
-        if (text[i + 1] != '-') continue;
-        char high = text[i + 2] == '\\' && i + 3 < text.size() ? text[i + 3] : end_value(text[i + 2]);
-        if (end_value(text[i]) <= c && c <= high) return true;
+    for (size_t i = 0; i < written.size(); ++i) {
+        if (written[i].value == c) return true;
+        if (i + 2 < written.size() && written[i + 1].value == '-' && as_char(written[i]) <= c &&
+            c <= as_char(written[i + 2]))
+            return true;
     }
     return false;
 }
