@@ -57,11 +57,13 @@ std::vector<size_t> match_ends(const gen::Pattern& p, const std::string& text, s
         }
     } else {
         // Counts only as far as the text can take them: every repetition of
-        // a non-empty match moves on by one character at least.
+        // a non-empty match moves on by one character at least. No
+        // repetition past the largest count is tried: nested groups would
+        // double the work at every level.
         std::vector<size_t> current = std::move(starts);
-        for (int64_t count = 0; count <= p.max && !current.empty(); ++count) {
+        for (int64_t count = 0; !current.empty(); ++count) {
             if (count >= p.min) ends.insert(ends.end(), current.begin(), current.end());
-            if (count > static_cast<int64_t>(text.size()) + 1) break;
+            if (count >= p.max || count > static_cast<int64_t>(text.size()) + 1) break;
             current = one_repetition(p, text, current);
         }
     }
