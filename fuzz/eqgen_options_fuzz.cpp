@@ -5,7 +5,8 @@
 // whenever the number count keeps a run short, and must either write one
 // test line, or end with "eqgen: <reason>" and no output. Options may ask
 // for numbers outside the problem's range and for empty blocks, which print
-// as nothing before their "+": the line is checked for its layout only. Linear in the arguments plus the test's size.
+// as nothing before their "+": the line is checked for its layout only.
+// Linear in the arguments plus the test's size.
 #include <cstdint>
 #include <cstdlib>
 #include <exception>
@@ -83,11 +84,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     int argc = static_cast<int>(args.size());
 
     bool read = false;
-    Settings settings;
+    eqgen::Settings settings;
     try {
         gen::parseArgs(argc, argv.data());
         gen::registerGen(argc, argv.data(), 1);
-        settings = read_settings();
+        settings = eqgen::read_settings();
         read = true;
     } catch (const gen::Exception& failure) {
         fuzz::require(failure.what()[0] != '\0', "eqgen's option reading fails without a text");

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "finding.hpp"
-#include "runtime/exception.hpp"
-#include "runtime/pattern.hpp"
-#include "runtime/random.hpp"
+#include "gen/exception.hpp"
+#include "gen/pattern.hpp"
+#include "gen/random.hpp"
 
 namespace {
 

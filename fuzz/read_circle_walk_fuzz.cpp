@@ -1,4 +1,4 @@
-// Fuzzes the circle-walk reader on any bytes. integer_reader promises to read
+// Fuzzes the circle-walk reader on any bytes. IntegerReader promises to read
 // integers exactly as stream extraction does in the classic locale: here it
 // reads 32-bit and 64-bit sequences side by side with std::istringstream and
 // must agree on every value and on where reading fails. Then the four
@@ -6,21 +6,12 @@
 // or refuses with its one-line message (a refusal by exit is caught). Linear
 // in the input plus the walks, which the input's size keeps small; see below
 // for the counts left out.
-#include <algorithm>
-#include <charconv>
 #include <cstdint>
-#include <cstdlib>
-#include <iostream>
-#include <limits>
-#include <new>
 #include <sstream>
 #include <string>
-#include <type_traits>
-#include <utility>
-#include <vector>
 
-#include "outcome.hpp"
 #include "exit_hook.hpp"
+#include "outcome.hpp"
 
 #define main circle_walk_main
 #include "circle_walk.cpp"
@@ -34,7 +25,6 @@
 #define main ring_share_main
 #include "ring_share.cpp"
 #undef main
-#undef exit
 
 namespace {
 
@@ -42,7 +32,7 @@ template <class T>
 void compare_with_stream(const std::string& input) {
     std::istringstream stream(input);
     std::istringstream source(input);
-    integer_reader reader(source);
+    circle_walk::IntegerReader reader(source);
     for (int index = 0;; ++index) {
         T expected = 0, read = 0;
         bool stream_read = static_cast<bool>(stream >> expected);
@@ -51,7 +41,7 @@ void compare_with_stream(const std::string& input) {
                                      ": stream " + (stream_read ? std::to_string(expected) : "fails") + ", reader " +
                                      (reader_read ? std::to_string(read) : "fails");
         fuzz::require(stream_read == reader_read && (!stream_read || expected == read),
-                      "integer_reader reads otherwise than stream extraction", evidence);
+                      "IntegerReader reads otherwise than stream extraction", evidence);
         if (!stream_read) return;
     }
 }
@@ -69,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::istringstream first(input);
     int64_t n = 0;
     if (first >> n && n > 65536) {
-        if (n > MAX_WALK_POSITIONS) {
+        if (n > circle_walk::MAX_WALK_POSITIONS) {
             fuzz::answered_or_refused(fuzz::run_console(circle_walk_main, input), "circle_walk");
             fuzz::answered_or_refused(fuzz::run_console(circle_walk_bsearch_main, input), "circle_walk_bsearch");
         }

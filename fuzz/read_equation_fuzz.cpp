@@ -1,20 +1,25 @@
 // Fuzzes the equation solvers' two readers on any bytes: the line reader of
 // the reference solvers (read_equation) and the token reader of the others
-// (read_tokens + get_mul_blocks, with the 64-bit and the 32-bit conversion),
-// each inside the solvers' own guard. A reader either reads or refuses with
+// (read_tokens + get_mul_blocks, with the 64-bit and the 32-bit conversion
+// of the block-change variants), each inside the solvers' own refusal frame
+// (run_refusing_input). A reader either reads or refuses with
 // a one-line message; when the checker's independent parser reads a test
 // line of numbers in 0..1000000006, every reader must read the same blocks
 // and value. Linear in the input.
 #include <cstddef>
 #include <cstdint>
-#include <sstream>
+#include <iostream>
+#include <optional>
+#include <stdexcept>
 #include <string>
 
+#include "block_change_variants.hpp"
 #include "console.hpp"
 #include "equation_check.hpp"
-#include "equation_input.hpp"
+#include "input_refusal.hpp"
 #include "outcome.hpp"
-#include "token_input.hpp"
+#include "quenby_reader.hpp"
+#include "token_reader.hpp"
 
 namespace {
 
@@ -44,16 +49,16 @@ bool same_blocks(const Blocks& read, const equation::Blocks& expected) {
     return true;
 }
 
-// Runs one reader as its solvers do: inside run_guarded, on the input as
-// standard input. `agrees` compares what was read with the independent
-// parse, when there is one.
+// Runs one reader as its solvers do: inside run_refusing_input, on the
+// input as standard input. `agrees` compares what was read with the
+// independent parse, when there is one.
 template <class Read>
 void check_reader(const std::string& input, const char* program, const std::optional<judge::EquationTest>& test,
                   Read read) {
     bool agrees = true;
     fuzz::ConsoleRun run = fuzz::run_console(
         [&] {
-            return eqsolve::run_guarded(program, [&] { agrees = read(std::cin, test); });
+            return solver_common::run_refusing_input(program, [&] { agrees = read(std::cin, test); });
         },
         input);
     bool answered = fuzz::answered_or_refused(run, program);
@@ -65,7 +70,7 @@ void check_reader(const std::string& input, const char* program, const std::opti
 }
 
 bool line_reader(std::istream& in, const std::optional<judge::EquationTest>& test) {
-    equation::EquationTest read = equation::read_equation(in);
+    eqsolve::EquationTest read = eqsolve::read_equation(in);
     int32_t next_position = 1;
     bool positions_in_order = read.positions.size() == read.blocks.size();
     for (size_t i = 0; positions_in_order && i < read.blocks.size(); ++i) {
@@ -77,9 +82,9 @@ bool line_reader(std::istream& in, const std::optional<judge::EquationTest>& tes
     return !test || (same_blocks(read.blocks, test->blocks) && read.value == test->value);
 }
 
-template <class Number, class Convert>
-bool token_reader(std::istream& in, const std::optional<judge::EquationTest>& test, Convert convert) {
-    auto read = eqsolve::get_mul_blocks<Number>(eqsolve::read_tokens(in), convert);
+template <class Variant>
+bool token_reader(std::istream& in, const std::optional<judge::EquationTest>& test) {
+    auto read = eqsolve::get_mul_blocks<typename Variant::Number>(eqsolve::read_tokens(in), Variant::convert);
     return !test || (same_blocks(read.blocks, test->blocks) && read.value == test->value);
 }
 
@@ -89,11 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string input(reinterpret_cast<const char*>(data), size);
     std::optional<judge::EquationTest> test = independent_parse(input);
     check_reader(input, "quenby_ok", test, line_reader);
-    check_reader(input, "eq_block_change", test, [](std::istream& in, const auto& t) {
-        return token_reader<int64_t>(in, t, [](const std::string& token) { return std::stoll(token); });
-    });
-    check_reader(input, "eq_block_change_int", test, [](std::istream& in, const auto& t) {
-        return token_reader<int32_t>(in, t, [](const std::string& token) { return std::stoi(token); });
-    });
+    check_reader(input, "eq_block_change", test, token_reader<eqsolve::BlockChangeWide>);
+    check_reader(input, "eq_block_change_int", test, token_reader<eqsolve::BlockChangeNarrow>);
     return 0;
 }

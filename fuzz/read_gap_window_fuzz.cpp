@@ -2,23 +2,17 @@
 // in-process through its own main() (a refusal by exit is caught) and must
 // either answer one number in 0..10^18 or refuse with its one-line message.
 // O(input + n log n), the input's size keeping n small.
-#include <algorithm>
 #include <climits>
 #include <cstdint>
-#include <cstdlib>
-#include <iostream>
 #include <string>
-#include <utility>
-#include <vector>
 
+#include "exit_hook.hpp"
 #include "outcome.hpp"
 #include "validated_reference.hpp"
-#include "exit_hook.hpp"
 
 #define main gap_window_main
 #include "gap_window.cpp"
 #undef main
-#undef exit
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string input(reinterpret_cast<const char*>(data), size);

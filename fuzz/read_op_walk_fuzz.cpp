@@ -1,5 +1,5 @@
 // Fuzzes the operation-walk reader on any bytes: read_walk_header and
-// read_walk_body for both value types read or throw WalkInputError with a
+// read_walk_body for both value types read or throw InputError with a
 // message, and what they read is what stream extraction reads token by
 // token. Then op_walk and op_walk_lift run in-process through their own
 // main() and answer or refuse with their one-line message. Linear in the
@@ -27,11 +27,11 @@ namespace {
 template <class Value>
 void check_reading(const std::string& input) {
     std::istringstream in(input);
-    WalkInput<Value> read;
+    op_walk::WalkInput<Value> read;
     try {
-        read = read_walk_header<Value>(in);
-        read_walk_body(in, read);
-    } catch (const WalkInputError& e) {
+        read = op_walk::read_walk_header<Value>(in);
+        op_walk::read_walk_body(in, read);
+    } catch (const solver_common::InputError& e) {
         fuzz::require(e.what()[0] != '\0', "the operation-walk reader refuses without a reason");
         return;
     }

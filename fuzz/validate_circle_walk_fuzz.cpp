@@ -3,21 +3,11 @@
 // line feed), and circle_walk_bsearch, which ends its partial laps by
 // another search, must write the same bytes. All run in-process through
 // their own main(); a refusal by exit is caught. O(input + n log^2 n).
-#include <algorithm>
-#include <charconv>
-#include <climits>
-#include <cstdint>
 #include <cstdlib>
-#include <iostream>
-#include <limits>
-#include <new>
 #include <string>
-#include <type_traits>
-#include <utility>
-#include <vector>
 
-#include "validated_reference.hpp"
 #include "exit_hook.hpp"
+#include "validated_reference.hpp"
 
 #define main validate_circle_walk_main
 #include "validate_circle_walk.cpp"
@@ -28,7 +18,6 @@
 #define main circle_walk_bsearch_main
 #include "circle_walk_bsearch.cpp"
 #undef main
-#undef exit
 
 namespace {
 

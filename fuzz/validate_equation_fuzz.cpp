@@ -26,7 +26,7 @@ namespace {
 bool judged_sound(const std::string& input, const std::string& answer) {
     if (judge::check_equation(input, answer, answer).verdict != judge::Verdict::accepted) return false;
     judge::EquationTest test = judge::parse_equation_test(input);
-    return answer == equation::testing::plain_reference_answer(test.blocks, test.value);
+    return answer == eqsolve::testing::plain_reference_answer(test.blocks, test.value);
 }
 
 }  // namespace

@@ -6,15 +6,13 @@
 // is caught. O(input + n^2) per run, n kept small by the input's size.
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
-#include <iostream>
 #include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "validated_reference.hpp"
 #include "exit_hook.hpp"
+#include "validated_reference.hpp"
 
 #define main validate_gap_window_main
 #include "validate_gap_window.cpp"
@@ -22,7 +20,6 @@
 #define main gap_window_main
 #include "gap_window.cpp"
 #undef main
-#undef exit
 
 namespace {
 
