@@ -3,15 +3,16 @@ turns the kit's own faults (unknown problem, unreadable file, rejected plan
 line, ...) into one line on standard error and exit status 2."""
 
 import argparse
+import datetime
 import json
 import os
 import sys
 import time
 
-from . import calibrate, plans, report, stress
+from . import calibrate, html_report, plans, report, result_cache, stress
 from .expectations import is_valid
 from .judging import Settings, run_problems
-from .limits import LimitsError
+from .limits import LimitsError, shown_path
 from .margins import run_warnings
 from .matrix import format_kill_matrix
 from .progress import Progress
@@ -24,7 +25,8 @@ DEFAULT_BIN_DIRS = [os.path.join(ROOT, "build", "bin"), os.path.join(ROOT, "buil
 COMMANDS = """commands:
   run        the verdict run (the default): build the tests of every problem
              from its plan, validate them, run every solver under the limits,
-             print the verdict table; exit 1 when an expectation is not met
+             print the verdict table and write the report page (repeated work
+             is taken from the cache); exit 1 when an expectation is not met
              (or, with --strict, on a warning), 2 when the kit itself fails
   calibrate  measure the reference's CPU time on every test and store each
              problem's time limit in judge/<problem>/time_limit.txt
@@ -76,6 +78,9 @@ def build_parser():
     run.add_argument("--results", help="write per-test results and the run's context here (.json or .csv)")
     run.add_argument("--kill-matrix", action="store_true", help="also print the kill matrix and a minimal test set")
     run.add_argument("--allow-missing", action="store_true", help="solvers that are not built do not fail the run")
+    run.add_argument("--html", metavar="FILE", help="write the report page here (default build/judge/report.html, "
+                                                    "or report.html in --work-dir)")
+    run.add_argument("--fresh", action="store_true", help="redo every test and verdict (the cache is refreshed)")
     cal = commands.add_parser("calibrate", help="store each problem's time limit from the reference's times",
                               description=calibrate.IDLE_NOTE + ".")
     common_options(cal)
@@ -138,13 +143,19 @@ def command_run(args, problems):
     work = os.path.abspath(args.work_dir or os.path.join(ROOT, "build", "judge", "work", args.profile))
     quick = args.profile == "quick"
     solution = _solution(args, work)
+    chosen = selected(args, problems, args.solver)
+    started = time.monotonic()
+    # Kept with the work folder, so each profile has its own.
+    cache = result_cache.ResultCache(os.path.join(work, ".cache"), reuse=not args.fresh)
     settings = Settings(bin_dirs=bin_dirs(args), work_dir=work, jobs=max(1, args.jobs), quick=quick,
                         time_limits=not (quick or args.no_time_limits), memory_limits=not args.no_memory_limits,
                         guard_seconds=args.guard, solver=args.solver, solution=solution,
-                        recalibrate=args.recalibrate_limits)
-    chosen = selected(args, problems, args.solver)
-    started = time.monotonic()
+                        recalibrate=args.recalibrate_limits, cache=cache)
     runs = run_problems(chosen, settings, Progress(force=args.progress))
+    if not args.solver and not solution:
+        # A run of every solver used all that is still wanted; one solver's
+        # or a solution's run leaves the others' entries alone.
+        cache.prune([run.problem.name for run in runs if not run.errors])
     passed, faults, warned = True, False, False
     for run in runs:
         run.warnings = run_warnings(run, settings)
@@ -164,8 +175,17 @@ def command_run(args, problems):
         verdict = "KIT FAULTS (the ERROR lines above)"
     else:
         verdict = "all expectations met" if not failed else "EXPECTATIONS NOT MET" if not passed else "WARNINGS (--strict)"
+    status = 2 if faults else 1 if failed else 0
+    page = os.path.abspath(args.html or (os.path.join(work, "report.html") if args.work_dir
+                                         else os.path.join(ROOT, "build", "judge", "report.html")))
+    facts = {"date": datetime.datetime.now().strftime("%Y-%m-%d %H:%M:%S"), "profile": args.profile,
+             "jobs": settings.jobs, "seconds": time.monotonic() - started, "passed": status == 0,
+             "verdict": verdict, "cache": cache.summary()}
+    html_report.write(page, html_report.from_runs(runs, settings, facts, args.allow_missing))
+    print(f"cache: {cache.summary()}")
+    print(f"report: {shown_path(page)}")
     print(f"{verdict} ({args.profile} profile, {time.monotonic() - started:.0f}s, tests in {work})")
-    return 2 if faults else 1 if failed else 0
+    return status
 
 
 def command_calibrate(args, problems):

@@ -2,7 +2,9 @@
 them, makes the reference answers, settles the time limit (the stored one,
 or one measured in this run), then runs every solver on every test under
 the time and memory limits and judges its output with the checker. Work
-is spread over a pool of threads, each waiting on one program."""
+is spread over a pool of threads, each waiting on one program. With a
+result cache in the settings, tests, validations and verdicts whose inputs
+are unchanged are taken from it (result_cache.py)."""
 
 import os
 import shutil
@@ -14,6 +16,9 @@ from . import limits as stored_limits
 from .expectations import AC, CHECKER_VERDICTS, FAIL, ML, RE, TL
 from .process import first_line, run_program
 from .progress import Progress
+from .result_cache import ResultCache
+
+NO_CACHE = ResultCache(None)
 
 # Generators, validators and checkers get this long before they count as hung.
 TOOL_WALL_LIMIT = 120.0
@@ -33,6 +38,7 @@ class Settings:
     solver: str | None = None          # only this solver of the problem's list
     solution: object | None = None     # a Solver outside the lists, judged alone
     recalibrate: bool = False          # measure the limit in this run, not the stored one
+    cache: object | None = None        # result_cache.ResultCache; None: everything afresh, nothing kept
 
 
 @dataclass
@@ -132,31 +138,43 @@ def parallel(jobs, progress, stage, tasks):
     return results
 
 
+def _make_input(run, planned, paths, path):
+    """Writes the planned test to path; returns why it could not, or ""."""
+    if planned.kind == "file":
+        try:
+            shutil.copyfile(os.path.join(run.problem.folder, planned.args[0]), path)
+        except OSError as e:
+            return f"cannot copy the kept file: {e}"
+        return ""
+    err = path + ".gen.err"
+    made = run_program(paths["launcher"], [paths["generator"]] + planned.args, os.devnull, path, err, TOOL_WALL_LIMIT)
+    if not made.ok:
+        how = f"exit {made.exit_code}" if made.signal is None else f"signal {made.signal}"
+        return f"the generator rejects it ({how}): {first_line(err)}"
+    return ""
+
+
+def _validate(paths, path):
+    """(valid, why not) of the test at path."""
+    err = path + ".val.err"
+    checked = run_program(paths["launcher"], [paths["validator"]], path, os.devnull, err, TOOL_WALL_LIMIT)
+    if checked.ok:
+        return True, ""
+    return False, "invalid: " + (first_line(err) or f"validator exit {checked.exit_code}")
+
+
 def _make_test(run, planned, paths, settings):
     problem = run.problem
-    launch = partial(run_program, paths["launcher"])
     folder = os.path.join(settings.work_dir, problem.name)
     test = Test(problem.name, planned.name, planned.source, os.path.join(folder, planned.name + ".in"),
                 note=planned.note, line=planned.line)
-    if planned.kind == "file":
-        try:
-            shutil.copyfile(os.path.join(problem.folder, planned.args[0]), test.input)
-        except OSError as e:
-            test.problem_note = f"cannot copy the kept file: {e}"
-            return test
-    else:
-        err = test.input + ".gen.err"
-        made = launch([paths["generator"]] + planned.args, os.devnull, test.input, err, TOOL_WALL_LIMIT)
-        if not made.ok:
-            how = f"exit {made.exit_code}" if made.signal is None else f"signal {made.signal}"
-            test.problem_note = f"the generator rejects it ({how}): {first_line(err)}"
-            return test
-    err = test.input + ".val.err"
-    checked = launch([paths["validator"]], test.input, os.devnull, err, TOOL_WALL_LIMIT)
-    if checked.ok:
-        test.valid = True
-    else:
-        test.problem_note = "invalid: " + (first_line(err) or f"validator exit {checked.exit_code}")
+    # Result cache hook: an unchanged plan line and generator keep the input, an unchanged test its validation.
+    cache = settings.cache or NO_CACHE
+    test.problem_note = cache.input(problem, planned, paths.get("generator"), test.input,
+                                    lambda: _make_input(run, planned, paths, test.input))
+    if not test.problem_note:
+        test.valid, test.problem_note = cache.validation(problem, paths["validator"], test.input,
+                                                         lambda: _validate(paths, test.input))
     return test
 
 
@@ -221,6 +239,17 @@ def judge(job):
                                                      job.test.answer or job.output, job.output,
                                                      job.output + ".check", TOOL_WALL_LIMIT)
     return result
+
+
+def judge_cached(job, cache, fresh=False):
+    """judge() through the result cache (hook): reused while the test, the
+    programs and the limits the run is held to are unchanged. fresh: judged
+    anyway (a measurement this run must make), the kept result refreshed."""
+    limits = job.limits
+    # Every figure the run is held to, the stop at twice the limit included.
+    held = {"time_limit": limits.time_limit, "memory_mb": limits.memory_mb, "cpu_stop": limits.cpu_stop(),
+            "wall": limits.wall(), "address_space_mb": limits.address_space_mb()}
+    return (cache or NO_CACHE).verdict(job, held, partial(judge, job), fresh)
 
 
 def _tools(run, settings):
@@ -316,15 +345,17 @@ def run_problems(problems, settings, progress=None):
             _settle_limit(run, settings)
 
     # Reference answers, under the stored limit when there is one; without
-    # it the reference's own runs set the limit.
+    # it the reference's own runs set the limit, so they are measured in
+    # this run, never taken from the cache.
     keys, tasks = [], []
     for run in ready:
         def answer_of(test):
             test.answer = os.path.join(settings.work_dir, test.problem, test.name + ".ans")
             return test.answer
+        measured = settings.time_limits and run.time_limit is None
         for label, job in reference_jobs(run, tools[run.problem.name], limits_of(run, settings), answer_of):
             keys.append((run, job.test))
-            tasks.append((label, partial(judge, job)))
+            tasks.append((label, partial(judge_cached, job, settings.cache, measured)))
     reference_listed = {}
     for run in ready:
         reference_listed[run.problem.name] = any(s.name == run.problem.reference for s in run.solvers)
@@ -350,7 +381,8 @@ def run_problems(problems, settings, progress=None):
                     out = os.path.join(settings.work_dir, run.problem.name, "out", f"{solver.name}.{test.name}.out")
                     job = Job(run.problem.name, test, solver.name, solver.command, tools[run.problem.name],
                               limits_of(run, settings), out)
-                    tasks.append((f"{run.problem.name} test {test.name} {solver.name}", partial(judge, job)))
+                    tasks.append((f"{run.problem.name} test {test.name} {solver.name}",
+                                  partial(judge_cached, job, settings.cache)))
     by_problem = {run.problem.name: run for run in ready}
     for result in parallel(settings.jobs, progress, "solvers", tasks):
         by_problem[result.problem].results.append(result)

@@ -138,7 +138,7 @@ class VerdictRun(Fixture):
     def test_matrix_from_the_saved_results_is_the_runs(self):
         status, saved, _ = self.runner("matrix", "--results", self.results)
         self.assertEqual(0, status)
-        from_run = self.out[self.out.index("== double: kill matrix"):].rsplit("\n", 2)[0]
+        from_run = self.out[self.out.index("== double: kill matrix"):self.out.index("\ncache: ")]
         self.assertEqual(from_run, saved.rstrip("\n"))
         self.assertIn("   03   TL  WA  gen -n 3  # double_near spins here", saved)
         self.assertIn("minimal test set: 1 of 4 tests:\n   03   gen -n 3", saved)
@@ -180,6 +180,30 @@ class Solutions(Fixture):
         status, _, err = self.runner("--problem", "double", "--solution", path)
         self.assertEqual(2, status)
         self.assertIn("judge/run.py: broken.cpp does not compile", err)
+
+
+class RepeatedRuns(Fixture):
+    """The result cache and the report page through the command line."""
+
+    def test_a_repeated_run_reuses_everything_and_a_solution_run_leaves_it_alone(self):
+        first = self.runner("--problem", "double")
+        self.assertIn("\ncache: reused 0 of 24 results", first[1])
+        self.assertTrue(os.path.isfile(os.path.join(self.dir.name, "work", "report.html")))
+        path = os.path.join(self.dir.name, "doubler.sh")
+        with open(path, "w") as f:
+            f.write(GOOD_SOLUTIONS["doubler.sh"])
+        os.chmod(path, 0o755)
+        status, out, _ = self.runner("--problem", "double", "--solution", path, "--expect", "accepted")
+        self.assertEqual(0, status, out)
+        again = self.runner("--problem", "double")
+        self.assertIn("\ncache: reused 24 of 24 results", again[1])
+        # The same figures, so the same table, limits and warnings.
+        table = [line for line in first[1].splitlines() if not line.startswith(("cache:", "all ", "WARN", "EXPEC"))]
+        self.assertEqual(table, [line for line in again[1].splitlines()
+                                 if not line.startswith(("cache:", "all ", "WARN", "EXPEC"))])
+        self.assertEqual(first[0], again[0])
+        fresh = self.runner("--problem", "double", "--fresh")
+        self.assertIn("\ncache: fresh run, cache refreshed", fresh[1])
 
 
 class Faults(Fixture):

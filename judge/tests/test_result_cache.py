@@ -1,0 +1,206 @@
+"""Tests of the verdict run's result cache on the fixture kit: what a repeated
+run redoes after each kind of change (plan line, solver, checker, stored or
+recalibrated limits), and that damaged entries and interrupted runs cost a
+recomputation, never a wrong reuse. Run from judge/ as
+tests.test_result_cache."""
+
+import json
+import os
+import unittest
+from unittest import mock
+
+from runner import result_cache
+from tests import kit_fixture
+from tests.kit_fixture import Kit, verdicts
+
+ALL_VERDICTS = kit_fixture.VERDICTS
+
+
+def programs(started, name):
+    """The runs of one program, as "<name> <arguments>"."""
+    return [line.rpartition(" < ")[0] for line in started if line.split()[0] == name]
+
+
+def solved(started):
+    """The (solver, test) of every solver run started."""
+    return {(line.split()[0], line.split()[-1][:-3]) for line in started if line.startswith("sum_")}
+
+
+class ResultCacheRuns(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        """One first run; each test starts from a copy of its kit and cache."""
+        cls.original = Kit()
+        cls.first, started, _ = cls.original.run(result_cache.ResultCache(
+            os.path.join(cls.original.work, ".cache")))
+        assert verdicts(cls.first) == ALL_VERDICTS, verdicts(cls.first)
+        assert len(programs(started, "gen_sums")) == 4 and len(solved(started)) == 12, started
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.original.close()
+
+    def setUp(self):
+        self.kit = Kit(copy_of=self.original)
+        self.warnings = []
+
+    def tearDown(self):
+        self.kit.close()
+
+    def cache(self, reuse=True):
+        return result_cache.ResultCache(os.path.join(self.kit.work, ".cache"), reuse, self.warnings.append)
+
+    def entries(self, kind):
+        folder = os.path.join(self.kit.work, ".cache", "sums", kind)
+        return sorted(os.path.join(folder, name) for name in os.listdir(folder))
+
+    def test_an_unchanged_run_starts_no_program_and_gives_the_same_results(self):
+        cache = self.cache()
+        runs, started, _ = self.kit.run(cache)
+        self.assertEqual([], started)
+        # Figures of the run stopped at twice the limit included.
+        self.assertEqual([(r.solver, r.test, r.verdict, r.cpu, r.memory_kb, r.message, r.stopped)
+                          for r in self.first[0].results],
+                         [(r.solver, r.test, r.verdict, r.cpu, r.memory_kb, r.message, r.stopped)
+                          for r in runs[0].results])
+        self.assertTrue(next(r for r in runs[0].results if (r.solver, r.test) == ("sum_slow", "04")).stopped)
+        self.assertEqual({"input": [4, 0], "validation": [4, 0], "verdict": [12, 0]}, cache.counts)
+        self.assertIn("reused 20 of 20 results", cache.summary())
+        # The work folder holds every file again: tests, answers, outputs.
+        with open(os.path.join(self.kit.work, "sums", "out", "sum_wrong.03.out")) as f:
+            self.assertEqual("16\n", f.read())
+        with open(os.path.join(self.kit.work, "sums", "02.ans")) as f:
+            self.assertEqual("11\n", f.read())
+        self.assertEqual([], self.warnings)
+
+    def test_a_changed_plan_line_remakes_that_test_only(self):
+        self.kit.write("sums/plan.txt", kit_fixture.PLAN.replace("-first 5", "-first 6"))
+        runs, started, _ = self.kit.run(self.cache())
+        self.assertEqual(["gen_sums -n 2 -first 6"], programs(started, "gen_sums"))
+        self.assertEqual(1, len(programs(started, "validate_sums")))
+        self.assertEqual({(s, "02") for s in ("sum_ref", "sum_wrong", "sum_slow")}, solved(started))
+        self.assertEqual(ALL_VERDICTS, verdicts(runs))
+        # What the old line made is gone from the cache.
+        self.assertEqual(4, len(self.entries("input")))
+
+    def test_tests_renumbered_by_a_new_line_are_not_remade(self):
+        self.kit.write("sums/plan.txt", "gen -n 3 -first 7\n" + kit_fixture.PLAN)
+        runs, started, _ = self.kit.run(self.cache())
+        self.assertEqual(["gen_sums -n 3 -first 7"], programs(started, "gen_sums"))
+        self.assertEqual({(s, "01") for s in ("sum_ref", "sum_wrong", "sum_slow")}, solved(started))
+        self.assertEqual("TL", verdicts(runs)[("sum_slow", "05")])
+        with open(os.path.join(self.kit.work, "sums", "05.in")) as f:
+            self.assertEqual("30", f.readline().strip())
+
+    def test_a_changed_solver_has_only_its_verdicts_redone(self):
+        self.kit.write_program("sum_wrong", kit_fixture.PROGRAMS["sum_ref"])
+        runs, started, _ = self.kit.run(self.cache())
+        self.assertEqual([], programs(started, "gen_sums") + programs(started, "validate_sums"))
+        self.assertEqual({("sum_wrong", t) for t in ("01", "02", "03", "04")}, solved(started))
+        self.assertEqual(4, len(programs(started, "check_sums")))
+        self.assertEqual("AC", verdicts(runs)[("sum_wrong", "04")])
+
+    def test_a_changed_checker_redoes_every_verdict_but_no_test(self):
+        self.kit.write_program("check_sums", kit_fixture.PROGRAMS["check_sums"] + "# changed\n")
+        runs, started, _ = self.kit.run(self.cache())
+        self.assertEqual([], programs(started, "gen_sums"))
+        self.assertEqual(set(ALL_VERDICTS), solved(started))
+        self.assertEqual(ALL_VERDICTS, verdicts(runs))
+
+    def test_other_limits_redo_the_verdicts_judged_under_them(self):
+        # Every solver, the reference too, runs under the stored limit: without time limits all run again.
+        runs, started, _ = self.kit.run(self.cache(), time_limits=False)
+        self.assertEqual(set(ALL_VERDICTS), solved(started))
+        self.assertEqual("AC", verdicts(runs)[("sum_slow", "04")])
+        self.kit.store_limit(0.4)
+        runs, started, _ = self.kit.run(self.cache())
+        self.assertEqual(set(ALL_VERDICTS), solved(started))
+        self.assertEqual((0.4, "TL"), (runs[0].time_limit, verdicts(runs)[("sum_slow", "04")]))
+
+    def test_a_recalibrated_limit_is_measured_and_keys_the_verdicts(self):
+        # The reference's times set the limit, so they are measured again; the limit they give
+        # (the floor) is the stored one, so every other verdict is reused.
+        cache = self.cache()
+        runs, started, _ = self.kit.run(cache, recalibrate=True)
+        self.assertEqual({("sum_ref", t) for t in ("01", "02", "03", "04")}, solved(started))
+        self.assertEqual(kit_fixture.TIME_FLOOR, runs[0].time_limit)
+        self.assertTrue(runs[0].limit_source.startswith("measured in this run"), runs[0].limit_source)
+        self.assertEqual({"input": [4, 0], "validation": [4, 0], "verdict": [8, 4]}, cache.counts)
+        self.assertEqual(ALL_VERDICTS, verdicts(runs))
+        # The stored limit plays no part then: the verdicts under the measured one stay valid ...
+        self.kit.store_limit(0.4)
+        runs, started, _ = self.kit.run(self.cache(), recalibrate=True)
+        self.assertEqual({("sum_ref", t) for t in ("01", "02", "03", "04")}, solved(started))
+        self.assertEqual(kit_fixture.TIME_FLOOR, runs[0].time_limit)
+        # ... and judging by the stored limit again judges every verdict under it.
+        runs, started, _ = self.kit.run(self.cache())
+        self.assertEqual(set(ALL_VERDICTS), solved(started))
+        self.assertEqual(0.4, runs[0].time_limit)
+
+    def test_fresh_redoes_everything(self):
+        cache = self.cache(reuse=False)
+        runs, started, _ = self.kit.run(cache)
+        self.assertEqual(4, len(programs(started, "gen_sums")))
+        self.assertEqual(set(ALL_VERDICTS), solved(started))
+        self.assertEqual({"input": [0, 4], "validation": [0, 4], "verdict": [0, 12]}, cache.counts)
+
+    def test_damaged_entries_are_redone_with_one_warning_each(self):
+        damage = [lambda text: "{not json",
+                  lambda text: json.dumps(dict(json.loads(text), format=result_cache.FORMAT + 1)),
+                  lambda text: json.dumps(dict(json.loads(text), value={"verdict": "AC"})),
+                  lambda text: text.replace('"key": "', '"key": "0')]
+        for entry, change in zip(self.entries("verdict"), damage):
+            with open(entry) as f:
+                text = f.read()
+            with open(entry, "w") as f:
+                f.write(change(text))
+        runs, started, _ = self.kit.run(self.cache())
+        self.assertEqual(4, len(self.warnings))
+        self.assertTrue(all("ignored" in w and "\n" not in w for w in self.warnings), self.warnings)
+        self.assertEqual(4, len(solved(started)))
+        self.assertEqual(ALL_VERDICTS, verdicts(runs))
+        self.warnings.clear()
+        _, started, _ = self.kit.run(self.cache())
+        self.assertEqual(([], []), (started, self.warnings))
+
+    def test_a_kept_file_changed_in_place_is_not_reused(self):
+        # Work files share their content with the cache (once a run has placed them); an edit in place
+        # must not pass for the old test.
+        self.kit.run(self.cache())
+        with open(os.path.join(self.kit.work, "sums", "03.in"), "r+") as f:
+            f.write("4")
+        runs, started, _ = self.kit.run(self.cache())
+        self.assertEqual(["gen_sums -n 5"], programs(started, "gen_sums"))
+        self.assertEqual(1, len(self.warnings))
+        self.assertEqual(ALL_VERDICTS, verdicts(runs))
+
+    def test_an_interrupted_run_leaves_whole_entries(self):
+        self.kit.write_program("sum_wrong", kit_fixture.PROGRAMS["sum_ref"])
+        replace, calls = os.replace, []
+
+        def interrupted(source, target):
+            calls.append(target)
+            if len(calls) == 3:
+                raise KeyboardInterrupt
+            replace(source, target)
+        with mock.patch.object(result_cache.os, "replace", interrupted), self.assertRaises(KeyboardInterrupt):
+            self.kit.run(self.cache())
+        runs, started, _ = self.kit.run(self.cache())
+        self.assertEqual([], self.warnings)
+        self.assertEqual("AC", verdicts(runs)[("sum_wrong", "04")])
+        leftovers = [n for kind in ("verdict", "files") for n in os.listdir(
+            os.path.join(self.kit.work, ".cache", "sums", kind)) if ".tmp" in n]
+        self.assertEqual([], leftovers)
+
+    def test_a_cache_of_other_runner_code_is_dropped_with_a_note(self):
+        with open(os.path.join(self.kit.work, ".cache", "RUNNER"), "w") as f:
+            f.write("0123\n")
+        cache = self.cache()
+        _, started, _ = self.kit.run(cache)
+        self.assertEqual(4, len(programs(started, "gen_sums")))
+        self.assertIn("runner changed", cache.summary())
+        self.assertEqual([], self.warnings)
+
+
+if __name__ == "__main__":
+    unittest.main()
