@@ -2,6 +2,7 @@
 // "B A\n" with B = count(y, z) + count(x, z + 1) and A = count(x, z) +
 // count(y, z + 1), each count exact in 128-bit arithmetic (the largest
 // answers exceed 32 bits). Constant time.
+#include <cstdint>
 #include <iostream>
 #include <string>
 
@@ -25,7 +26,13 @@ int main() {
         std::cerr << "reply_count: expected three integers x >= 1, y >= 1, z >= 0\n";
         return 1;
     }
+    // z + 1 is counted too, so z must leave room for it in 64 bits.
+    if (z == INT64_MAX) {
+        std::cerr << "reply_count: z + 1 does not fit 64 bits\n";
+        return 1;
+    }
     using judge::pair_count;
     std::cout << decimal(pair_count(y, z) + pair_count(x, z + 1)) << " " << decimal(pair_count(x, z) + pair_count(y, z + 1))
               << "\n";
+    return 0;
 }
