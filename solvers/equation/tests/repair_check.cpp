@@ -89,7 +89,6 @@ std::string repair_fault(const SmallEquation& eq, const std::string& answer, Rep
     auto numbers = all_numbers(repaired);
     auto originals = all_numbers(const_cast<Blocks&>(eq.blocks));
     std::set<size_t> listed;
-    int total_digits = 0;
     for (size_t c = 0; c < count; ++c) {
         size_t position;
         int64_t value;
@@ -102,7 +101,6 @@ std::string repair_fault(const SmallEquation& eq, const std::string& answer, Rep
         int digits = differing_digits(old_value, value);
         if (count == 2 && digits != 1) return "two changed numbers must change one digit each";
         if (count == 1 && digits > rules.max_digits_one_number) return "one number changed in too many digits";
-        total_digits += digits;
         *numbers[position - 1] = value;
     }
     std::string rest;
