@@ -33,7 +33,7 @@ PROGRAMS = {
     "check_double": "#!/bin/sh\nread answer < \"$2\"; read output < \"$3\"\n[ \"$answer\" = \"$output\" ]\n",
     "double": "#!/bin/sh\nread n\necho $((2 * n))\n",
     "double_slow": SPIN + "spin(0.15)\nprint(2 * int(input()))\n",
-    "double_near": SPIN + "n = int(input())\nif n == 3:\n    spin(0.3)\nprint(2 * n)\n",
+    "double_near": SPIN + "n = int(input())\nif n == 3:\n    spin(0.27)\nprint(2 * n)\n",
     "double_odd": "#!/bin/sh\nread n\necho $((2 * n + n % 2))\n",
 }
 PLAN = ("quick gen -n 1\nquick gen -n 2\ngen -n 3   # double_near spins here\nfile manual/four.txt\n")
