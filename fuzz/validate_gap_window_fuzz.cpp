@@ -4,7 +4,6 @@
 // largest gap met (0 when one point reaches K, 10^18 when no run does).
 // Both programs run in-process through their own main(); a refusal by exit
 // is caught. O(input + n^2) per run, n kept small by the input's size.
-#include <algorithm>
 #include <cstdint>
 #include <sstream>
 #include <string>
@@ -13,6 +12,7 @@
 
 #include "exit_hook.hpp"
 #include "validated_reference.hpp"
+#include "plain_gap_window.hpp"
 
 #define main validate_gap_window_main
 #include "validate_gap_window.cpp"
@@ -23,32 +23,17 @@
 
 namespace {
 
-std::string quadratic_answer(const std::string& input) {
+std::string plain_answer(const std::string& input) {
     std::istringstream in(input);
     int64_t n = 0, k_weight = 0;
     in >> n >> k_weight;
     std::vector<std::pair<int64_t, int64_t>> points(static_cast<size_t>(n));
     for (auto& point : points) in >> point.first;
     for (auto& point : points) in >> point.second;
-    for (const auto& point : points)
-        if (point.second >= k_weight) return "0";
-    std::sort(points.begin(), points.end());
-    int64_t best = 1000000000000000000;
-    for (size_t i = 0; i < points.size(); ++i) {
-        int64_t weight = points[i].second, widest = 0;
-        for (size_t j = i + 1; j < points.size(); ++j) {
-            widest = std::max(widest, points[j].first - points[j - 1].first);
-            weight += points[j].second;
-            if (weight >= k_weight) {
-                best = std::min(best, widest);
-                break;
-            }
-        }
-    }
-    return std::to_string(best);
+    return gap_window::testing::quadratic_answer(k_weight, std::move(points));
 }
 
-bool quadratic_gap(const std::string& input, const std::string& answer) { return answer == quadratic_answer(input); }
+bool quadratic_gap(const std::string& input, const std::string& answer) { return answer == plain_answer(input); }
 
 }  // namespace
 

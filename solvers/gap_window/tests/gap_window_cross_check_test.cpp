@@ -11,31 +11,12 @@
 #include <utility>
 #include <vector>
 
+#include "plain_gap_window.hpp"
 #include "run_program.hpp"
 
 namespace {
 
-// For every start, extend the run until its weight reaches K; the largest
-// gap met on the way is that start's value. 10^18 when no run reaches K.
-std::string quadratic_answer(int64_t k_weight, std::vector<std::pair<int64_t, int64_t>> points) {
-    for (auto [position, weight] : points) {
-        if (weight >= k_weight) return "0";
-    }
-    std::sort(points.begin(), points.end());
-    int64_t best = 1000000000000000000;
-    for (size_t i = 0; i < points.size(); ++i) {
-        int64_t weight = points[i].second, widest = 0;
-        for (size_t j = i + 1; j < points.size(); ++j) {
-            widest = std::max(widest, points[j].first - points[j - 1].first);
-            weight += points[j].second;
-            if (weight >= k_weight) {
-                best = std::min(best, widest);
-                break;
-            }
-        }
-    }
-    return std::to_string(best);
-}
+using gap_window::testing::quadratic_answer;
 
 // The test as the program reads it: n and K, the positions, the weights.
 std::string test_text(int64_t k_weight, const std::vector<std::pair<int64_t, int64_t>>& points) {
