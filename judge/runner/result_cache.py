@@ -208,21 +208,19 @@ class ResultCache:
             _write_atomically(mark, (fingerprint + "\n").encode())
 
     def _digest(self, path):
-        with self.lock:
-            known = self.digests.get(path)
-        if known is None:
-            known = file_digest(path)
-            with self.lock:
-                self.digests[path] = known
-        return known
+        return self._memo(self.digests, path)
 
     def _content(self, path):
+        return self._memo(self.contents, path)
+
+    def _memo(self, table, path):
+        """The sha256 of path, computed once and kept in table."""
         with self.lock:
-            known = self.contents.get(path)
+            known = table.get(path)
         if known is None:
             known = file_digest(path)
             with self.lock:
-                self.contents[path] = known
+                table[path] = known
         return known
 
     @staticmethod
