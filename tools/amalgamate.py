@@ -83,6 +83,11 @@ class Amalgamation:
         self.angled = set()         # standard headers already included
         self.pending = []           # library sources still to append
         self.lines = []
+        self.origins = []           # per line: (file label, line number), or None for a line made here
+
+    def _add(self, line, origin=None):
+        self.lines.append(line)
+        self.origins.append(origin)
 
     def _label(self, path):
         relative = os.path.relpath(path, self.root)
@@ -109,21 +114,22 @@ class Amalgamation:
 
     def _emit(self, path, include_dirs):
         self.inlined.add(path)
-        self.lines.append(f"// ---- {self._label(path)}\n")
+        label = self._label(path)
+        self._add(f"// ---- {label}\n")
         with open(path) as f:
             text = f.read()
-        for line in text.splitlines(keepends=True):
+        for number, line in enumerate(text.splitlines(keepends=True), 1):
             if PRAGMA_ONCE.match(line):
                 continue
             angled = INCLUDE_ANGLED.match(line)
             if angled:
                 if angled.group(1) not in self.angled:
                     self.angled.add(angled.group(1))
-                    self.lines.append(f"#include <{angled.group(1)}>\n")
+                    self._add(f"#include <{angled.group(1)}>\n")
                 continue
             quoted = INCLUDE_QUOTED.match(line)
             if not quoted:
-                self.lines.append(line)
+                self._add(line, (label, number))
                 continue
             found = self._resolve(quoted.group(1), os.path.dirname(path), include_dirs)
             if found is None:
@@ -135,7 +141,7 @@ class Amalgamation:
             if library and library not in self.inlined and library not in self.pending:
                 self.pending.append(library)
         if not text.endswith("\n"):
-            self.lines.append("\n")
+            self.lines[-1] += "\n"
 
     def add_sources(self, sources):
         for source in sources:
@@ -153,6 +159,14 @@ def define_line(definition):
 
 def amalgamate(build_dir, target, defines=(), root=None):
     """The single source of TARGET as text."""
+    lines, _ = amalgamate_lines(build_dir, target, defines, root)
+    return "".join(lines)
+
+
+def amalgamate_lines(build_dir, target, defines=(), root=None):
+    """The single source of TARGET as lines, each ending in a line feed, and
+    where each line comes from: (the file's path from the project root, its
+    line number), or None for a line this tool wrote."""
     root = os.path.realpath(root or os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
     entries = load_compile_commands(build_dir)
     own = [e for e in entries if e.target == target]
@@ -163,7 +177,7 @@ def amalgamate(build_dir, target, defines=(), root=None):
     definitions = list(dict.fromkeys(d for e in own for d in e.definitions)) + list(defines)
     header += [define_line(d) for d in definitions]
     work.add_sources([e.source for e in own])
-    return "".join(header + work.lines)
+    return header + work.lines, [None] * len(header) + work.origins
 
 
 def main(argv):

@@ -10,6 +10,7 @@ import sys
 import time
 
 from . import calibrate, export, html_report, package_check, plans, report, result_cache, stress
+from .mutants import engine as mutants_engine, front_end, report as mutants_report, source as mutants_source
 from .expectations import is_valid
 from .judging import Settings, run_problems
 from .limits import LimitsError, shown_path
@@ -20,6 +21,8 @@ from .solution import SolutionError, prepare
 
 JUDGE = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 ROOT = os.path.dirname(JUDGE)
+# Mutants per problem by default: about five minutes of a problem on two cores.
+DEFAULT_BUDGET = 60
 DEFAULT_BIN_DIRS = [os.path.join(ROOT, "build", "bin"), os.path.join(ROOT, "build", "judge", "bin")]
 
 COMMANDS = """commands:
@@ -37,6 +40,9 @@ COMMANDS = """commands:
   check-package
              judge exported packages from their own files, as a contest
              system would
+  mutants    mutation analysis: small wrong versions of each reference,
+             judged on the plan; lists the survivors with a test that kills
+             each, and the plan's mutation score
 
   python3 judge/run.py --problem P --solution FILE [--expect EXPECTATION]
              judges a new .cpp, .py or executable in one command
@@ -108,13 +114,28 @@ def build_parser():
     ex.add_argument("--build-dir", default=os.path.join(ROOT, "build"), help="where compile_commands.json is")
     ex.add_argument("--jobs", type=int, default=os.cpu_count() or 1, help="programs run at once")
     package_check.add_arguments(commands.add_parser("check-package", help="judge packages from their files alone"))
+    mu = commands.add_parser("mutants", help="mutants of each reference judged on the plan")
+    common_options(mu)
+    mu.add_argument("--budget", type=int, default=DEFAULT_BUDGET,
+                    help=f"mutants per problem, sampled among all possible ones (default {DEFAULT_BUDGET})")
+    mu.add_argument("--seed", type=int, default=1, help="the sample and the stress tests (default 1)")
+    mu.add_argument("--stress-count", type=int, default=300,
+                    help="stress tests a survivor of the plan must pass to count as equivalent-suspect")
+    mu.add_argument("--jobs", type=int, default=os.cpu_count() or 1, help="compilations and programs run at once")
+    mu.add_argument("--build-dir", default=os.path.join(ROOT, "build"),
+                    help="where compile_commands.json is (the reference's sources)")
+    mu.add_argument("--results", default=os.path.join(ROOT, "build", "judge", "mutants.json"),
+                    help="the results file; each problem's entry is replaced, the others kept")
+    mu.add_argument("--html", metavar="FILE", default=os.path.join(ROOT, "build", "judge", "report.html"),
+                    help="the verdict run's report page that gets a mutants section, if it exists")
     parser.epilog = COMMANDS + "\n\noptions of run, the default command:\n" + \
         run.format_help().split("options:", 1)[-1].lstrip("\n")
     return parser
 
 
 def parse(argv):
-    if not argv or argv[0] not in ("run", "calibrate", "matrix", "stress", "export", "check-package", "-h", "--help"):
+    if not argv or argv[0] not in ("run", "calibrate", "matrix", "stress", "export", "check-package", "mutants",
+                                   "-h", "--help"):
         argv = ["run"] + list(argv)
     return build_parser().parse_args(argv)
 
@@ -251,12 +272,35 @@ def command_export(args, problems):
     return export.export(runs, settings, out, os.path.abspath(args.build_dir))
 
 
+def command_mutants(args, problems):
+    if args.budget < 1 or args.stress_count < 1:
+        raise KitError("--budget and --stress-count must be at least 1")
+    with open(args.config) as f:
+        command = json.load(f).get("compile", ["g++", "-std=c++20", "-O2", "-Wall", "-Wextra"])
+    chosen = selected(args, problems)
+    work_root = os.path.abspath(args.work_dir or os.path.join(ROOT, "build", "judge", "work", "mutants"))
+    progress = Progress(force=args.progress)
+    front_end.load()  # a missing front end is reported before any work
+    for problem in chosen:
+        engine = mutants_engine.Engine(problem, bin_dirs(args), os.path.abspath(args.build_dir),
+                                       os.path.join(work_root, problem.name), command, args.jobs,
+                                       args.stress_count, progress)
+        record = mutants_report.to_record(engine.run(args.budget, args.seed))
+        sys.stdout.write(mutants_report.format_text(record))
+        sys.stdout.flush()
+        mutants_report.save(args.results, record)
+    print(f"results: {shown_path(os.path.abspath(args.results))}")
+    if mutants_report.attach(os.path.abspath(args.html), mutants_report.read_results(args.results)):
+        print(f"report: {shown_path(os.path.abspath(args.html))} (mutants section)")
+    return 0
+
+
 def main(argv):
     args = parse(argv)
     if args.command == "check-package":
         return package_check.main(args)
     command = {"run": command_run, "calibrate": command_calibrate, "matrix": command_matrix,
-               "stress": command_stress, "export": command_export}[args.command]
+               "stress": command_stress, "export": command_export, "mutants": command_mutants}[args.command]
     try:
         problems = plans.load_problems(args.config)
     except plans.PlanError as e:
@@ -267,7 +311,8 @@ def main(argv):
         return _fault(f"{args.config}: not a configuration of the kit: {e}")
     try:
         return command(args, problems)
-    except (KitError, plans.PlanError, LimitsError, report.ResultsError, SolutionError) as e:
+    except (KitError, plans.PlanError, LimitsError, report.ResultsError, SolutionError, front_end.FrontEndMissing,
+            mutants_source.SourceError, mutants_engine.MutantsError) as e:
         return _fault(e)
     except OSError as e:
         return _fault(f"{e.filename}: {e.strerror}")

@@ -210,11 +210,21 @@ class Job:
     tools: dict          # role -> path; the launcher and the checker are used
     limits: Limits
     output: str
+    # An output equal byte for byte to the reference's answer is accepted
+    # without asking the checker (for runs that judge many small tests).
+    equal_is_accepted: bool = False
 
 
 def limits_of(run, settings):
     time_limit = run.time_limit if settings.time_limits else None
     return Limits(time_limit, run.problem.memory_mb if settings.memory_limits else None, settings.guard_seconds)
+
+
+def _same_file(a, b):
+    if os.path.getsize(a) != os.path.getsize(b):
+        return False
+    with open(a, "rb") as x, open(b, "rb") as y:
+        return x.read() == y.read()
 
 
 def judge(job):
@@ -234,6 +244,8 @@ def judge(job):
     elif not done.ok:
         how = f"signal {done.signal}" if done.signal is not None else f"exit {done.exit_code}"
         result.verdict, result.message = RE, f"{how}: {first_line(err)}".rstrip(": ")
+    elif job.equal_is_accepted and job.test.answer and _same_file(job.output, job.test.answer):
+        result.verdict = AC
     else:
         result.verdict, result.message = run_checker(job.tools["launcher"], job.tools["checker"], job.test.input,
                                                      job.test.answer or job.output, job.output,

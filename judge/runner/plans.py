@@ -64,6 +64,14 @@ class Problem:
     stress: list
     tests: list = field(default_factory=list)
     expected: list = field(default_factory=list)
+    # Mutation analysis: the reference's own source file when it is one
+    # file (relative to the problem's folder; otherwise the build's sources
+    # of the reference), the project files whose code is mutated (globs
+    # from the project's root; empty: all but readers and shared helpers),
+    # and functions or classes left alone.
+    reference_source: str | None = None
+    mutate: list = field(default_factory=list)
+    mutate_skip: list = field(default_factory=list)
 
     def solvers(self):
         return [e.solver for e in self.expected]
@@ -133,5 +141,7 @@ def load_problems(config_path):
                                  validator=entry["validator"], checker=entry["checker"],
                                  reference=entry["reference"], time_factor=float(limits["factor"]),
                                  time_floor=float(limits["floor"]), memory_mb=int(entry["memory_mb"]),
-                                 stress=list(entry.get("stress", [])), tests=tests, expected=expected)
+                                 stress=list(entry.get("stress", [])), tests=tests, expected=expected,
+                                 reference_source=entry.get("reference_source"),
+                                 mutate=list(entry.get("mutate", [])), mutate_skip=list(entry.get("mutate_skip", [])))
     return problems

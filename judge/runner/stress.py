@@ -40,6 +40,25 @@ def show(path, limit=2000):
     return text if text.endswith("\n") or not text else text + "\n(no line feed at the end)\n"
 
 
+def draw_arguments(problem, rng):
+    """A generator argument list from one of the problem's templates."""
+    return expand(rng.choice(problem.stress), rng)
+
+
+def make_test(paths, problem, name, args, input_path, answer_path, err, guard_seconds):
+    """Generates, validates and answers one test with the reference: (the
+    Test, "") or (None, what failed, as one line)."""
+    launch = partial(run_program, paths["launcher"])
+    made = launch([paths["generator"]] + args, os.devnull, input_path, err, guard_seconds)
+    if not made.ok:
+        return None, f"generator failed on {shlex.join(args)}: {first_line(err)}"
+    if not launch([paths["validator"]], input_path, os.devnull, err, guard_seconds).ok:
+        return None, f"invalid test from {shlex.join(args)}: {first_line(err)}"
+    if not launch([paths["reference"]], input_path, answer_path, err, guard_seconds).ok:
+        return None, f"the reference fails on {shlex.join(args)}: {first_line(err)}"
+    return Test(problem.name, name, "gen " + shlex.join(args), input_path, answer_path, True), ""
+
+
 def stress(problem, solver, bin_dirs, work_dir, seed, count, guard_seconds, out):
     """Returns 0 when `count` tests pass, 1 when a test rejects the solver,
     2 when the kit itself cannot run (missing program, invalid test)."""
@@ -52,23 +71,16 @@ def stress(problem, solver, bin_dirs, work_dir, seed, count, guard_seconds, out)
     if errors:
         out.write(errors[0] + "\n")
         return 2
-    launch = partial(run_program, paths["launcher"])
     os.makedirs(work_dir, exist_ok=True)
     f = {k: os.path.join(work_dir, k) for k in ("test", "answer", "output", "err")}
     rng = random.Random(seed)
     for iteration in range(1, count + 1):
-        args = expand(rng.choice(problem.stress), rng)
-        made = launch([paths["generator"]] + args, os.devnull, f["test"], f["err"], guard_seconds)
-        if not made.ok:
-            out.write(f"generator failed on {shlex.join(args)}: {first_line(f['err'])}\n")
+        args = draw_arguments(problem, rng)
+        test, failure = make_test(paths, problem, str(iteration), args, f["test"], f["answer"], f["err"],
+                                  guard_seconds)
+        if test is None:
+            out.write(failure + "\n")
             return 2
-        if not launch([paths["validator"]], f["test"], os.devnull, f["err"], guard_seconds).ok:
-            out.write(f"invalid test from {shlex.join(args)}: {first_line(f['err'])}\n")
-            return 2
-        if not launch([paths["reference"]], f["test"], f["answer"], f["err"], guard_seconds).ok:
-            out.write(f"the reference fails on {shlex.join(args)}: {first_line(f['err'])}\n")
-            return 2
-        test = Test(problem.name, str(iteration), "gen " + shlex.join(args), f["test"], f["answer"], True)
         result = judge(Job(problem.name, test, solver, [paths["solver"]], paths, Limits(None, None, guard_seconds),
                            f["output"]))
         verdict, reason = result.verdict, result.message
