@@ -21,6 +21,8 @@ from .solution import SolutionError, prepare
 
 JUDGE = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 ROOT = os.path.dirname(JUDGE)
+DEFAULT_PAGE = os.path.join(ROOT, "build", "judge", "report.html")
+DEFAULT_MUTANTS = os.path.join(ROOT, "build", "judge", "mutants.json")
 # Mutants per problem by default: about five minutes of a problem on two cores.
 DEFAULT_BUDGET = 60
 DEFAULT_BIN_DIRS = [os.path.join(ROOT, "build", "bin"), os.path.join(ROOT, "build", "judge", "bin")]
@@ -124,9 +126,9 @@ def build_parser():
     mu.add_argument("--jobs", type=int, default=os.cpu_count() or 1, help="compilations and programs run at once")
     mu.add_argument("--build-dir", default=os.path.join(ROOT, "build"),
                     help="where compile_commands.json is (the reference's sources)")
-    mu.add_argument("--results", default=os.path.join(ROOT, "build", "judge", "mutants.json"),
+    mu.add_argument("--results", default=DEFAULT_MUTANTS,
                     help="the results file; each problem's entry is replaced, the others kept")
-    mu.add_argument("--html", metavar="FILE", default=os.path.join(ROOT, "build", "judge", "report.html"),
+    mu.add_argument("--html", metavar="FILE", default=DEFAULT_PAGE,
                     help="the verdict run's report page that gets a mutants section, if it exists")
     parser.epilog = COMMANDS + "\n\noptions of run, the default command:\n" + \
         run.format_help().split("options:", 1)[-1].lstrip("\n")
@@ -210,11 +212,14 @@ def command_run(args, problems):
         verdict = "all expectations met" if not failed else "EXPECTATIONS NOT MET" if not passed else "WARNINGS (--strict)"
     status = 2 if faults else 1 if failed else 0
     page = os.path.abspath(args.html or (os.path.join(work, "report.html") if args.work_dir
-                                         else os.path.join(ROOT, "build", "judge", "report.html")))
+                                         else DEFAULT_PAGE))
     facts = {"date": datetime.datetime.now().strftime("%Y-%m-%d %H:%M:%S"), "profile": args.profile,
              "jobs": settings.jobs, "seconds": time.monotonic() - started, "passed": status == 0,
              "verdict": verdict, "cache": cache.summary()}
     html_report.write(page, html_report.from_runs(runs, settings, facts, args.allow_missing))
+    if page == DEFAULT_PAGE and os.path.exists(DEFAULT_MUTANTS):
+        # The default page keeps the section of the last mutation analysis.
+        mutants_report.attach(page, mutants_report.read_results(DEFAULT_MUTANTS))
     print(f"cache: {cache.summary()}")
     print(f"report: {shown_path(page)}")
     print(f"{verdict} ({args.profile} profile, {time.monotonic() - started:.0f}s, tests in {work})")

@@ -89,10 +89,16 @@ def compile_source(command, path, binary):
     return (errors or done.stdout.splitlines() or ["compiler exit " + str(done.returncode)])[0]
 
 
+# A mutant may write without end where the reference writes one line; its
+# output file is capped (in the shell's blocks of 512 or 1024 bytes: 128 to
+# 256 MB, far beyond any answer of the set), past that it ends with SIGXFSZ.
+OUTPUT_CAP = ["/bin/sh", "-c", 'ulimit -f 262144 && exec "$0"']
+
+
 def _first_rejection(mutant, tests, tools, limits, output):
     for test in tests:
-        result = judge(Job(test.problem, test, f"mutant {mutant.number}", [mutant.binary], tools, limits, output,
-                           equal_is_accepted=True))
+        result = judge(Job(test.problem, test, f"mutant {mutant.number}", OUTPUT_CAP + [mutant.binary], tools, limits,
+                           output, equal_is_accepted=True))
         if result.verdict != AC:
             return test, result.verdict
     return None, None
