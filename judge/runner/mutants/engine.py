@@ -11,11 +11,13 @@ import os
 import random
 import shutil
 import subprocess
+import time
 from concurrent.futures import ThreadPoolExecutor
 from dataclasses import dataclass, field
 
 from ..expectations import AC
 from ..judging import LAUNCHER, Job, Limits, Settings, find_programs, judge, limits_of, run_problems
+from ..result_cache import ResultCache
 from ..stress import draw_arguments, make_test
 from . import front_end, operators, source as sources
 
@@ -48,6 +50,7 @@ class Analysis:
     mutants: list = field(default_factory=list)
     stress_tests: int = 0
     plan_tests: int = 0
+    seconds: dict = field(default_factory=dict)   # stage -> wall seconds
 
     def count(self, status):
         return sum(1 for m in self.mutants if m.status == status)
@@ -144,10 +147,14 @@ class Engine:
     def plan_tests(self):
         """The plan's valid tests with the reference's answers, the time
         limit, and the launcher and checker."""
+        # The cache sits beside the problems' work folders, which each run
+        # empties, so a later run takes unchanged tests and answers from it.
+        cache = ResultCache(os.path.join(os.path.dirname(self.work), ".cache"))
         settings = Settings(bin_dirs=self.bin_dirs, work_dir=os.path.join(self.work, "plan"), jobs=self.jobs,
                             quick=False, time_limits=True, memory_limits=True, guard_seconds=60.0,
-                            solver=self.problem.reference)
+                            solver=self.problem.reference, cache=cache)
         run = run_problems([self.problem], settings)[0]
+        cache.prune([self.problem.name])
         if run.errors:
             raise MutantsError(f"{self.problem.name}: {run.errors[0]}")
         quick_names = {t.name for t in self.problem.tests if t.quick}
@@ -200,6 +207,14 @@ class Engine:
             file, line = source.origin(mutation.line) or (source.label, mutation.line)
             analysis.mutants.append(Mutant(number, mutation, file, line))
 
+        clock = time.monotonic()
+
+        def lap(stage):
+            nonlocal clock
+            now = time.monotonic()
+            analysis.seconds[stage] = round(now - clock, 1)
+            clock = now
+
         def build(mutant):
             path = os.path.join(self.work, f"mutant_{mutant.number:03d}.cpp")
             with open(path, "w") as f:
@@ -209,8 +224,10 @@ class Engine:
                 mutant.status = NOT_COMPILED
         self.parallel("compiling mutants", analysis.mutants, build)
         compiled = [m for m in analysis.mutants if m.status != NOT_COMPILED]
+        lap("compiling")
 
         tests, quick_names, limits, time_limit = self.plan_tests()
+        lap("plan tests")
         analysis.plan_tests = len(tests)
         tools = self.tools((("launcher", LAUNCHER), ("checker", problem.checker)))
         outputs = os.path.join(self.work, "out")
@@ -223,6 +240,7 @@ class Engine:
                 mutant.status, mutant.test, mutant.verdict = KILLED, test.name, verdict
                 mutant.stage = "quick" if test.name in quick_names else "full"
         self.parallel("judging mutants on the plan", compiled, on_plan)
+        lap("judging")
 
         alive = [m for m in compiled if not m.status]
         if alive:
@@ -238,5 +256,6 @@ class Engine:
                 else:
                     mutant.status, mutant.stage, mutant.test, mutant.verdict = SURVIVED, "stress", test.source, verdict
             self.parallel("stress tests for survivors", alive, on_stress)
+            lap("stress")
         return analysis
 

@@ -19,7 +19,7 @@ def to_record(analysis):
         "plan_tests": analysis.plan_tests, "stress_tests": analysis.stress_tests,
         "generated": len(analysis.mutants), "compiled": len(analysis.mutants) - analysis.count(NOT_COMPILED),
         "killed": analysis.count(KILLED), "survived": analysis.count(SURVIVED),
-        "equivalent_suspect": analysis.count(EQUIVALENT), "score": score,
+        "equivalent_suspect": analysis.count(EQUIVALENT), "score": score, "seconds": analysis.seconds,
         "mutants": [{"number": m.number, "operator": m.mutation.operator, "file": m.file, "line": m.line,
                      "before": m.mutation.before, "after": m.mutation.after, "change": m.mutation.change(),
                      "status": m.status, "stage": m.stage, "test": m.test, "verdict": m.verdict}
@@ -39,7 +39,8 @@ def format_text(record):
            f"{record['sites']} mutations possible",
            f"  generated {record['generated']}, compiled {record['compiled']}, killed {record['killed']}, "
            f"survived {record['survived']}, equivalent-suspect {record['equivalent_suspect']}",
-           f"  mutation score {score_text(record)}"]
+           f"  mutation score {score_text(record)}",
+           "  took " + ", ".join(f"{stage} {seconds:.0f}s" for stage, seconds in record["seconds"].items())]
     out.append("  " + "  ".join(f"{name} {k}/{n}" for name, k, n in by_operator(record)))
     survivors = [m for m in record["mutants"] if m["status"] == SURVIVED]
     if survivors:
