@@ -36,6 +36,22 @@ int64_t longest(const gen::Pattern& p) {
 // `starts` (positions sorted, without repeats).
 std::vector<size_t> match_ends(const gen::Pattern& p, const std::string& text, std::vector<size_t> starts);
 
+// Whether the tree can match the empty string; then one more repetition
+// of a group can always match nothing.
+bool can_be_empty(const gen::Pattern& p);
+
+bool repetition_can_be_empty(const gen::Pattern& p) {
+    if (!p.chars.empty()) return false;
+    return std::all_of(p.children.begin(), p.children.end(), [](const gen::Pattern& c) { return can_be_empty(c); });
+}
+
+bool can_be_empty(const gen::Pattern& p) {
+    if (p.isOrPattern) {
+        return std::any_of(p.children.begin(), p.children.end(), [](const gen::Pattern& c) { return can_be_empty(c); });
+    }
+    return p.min <= 0 || repetition_can_be_empty(p);
+}
+
 std::vector<size_t> one_repetition(const gen::Pattern& p, const std::string& text, const std::vector<size_t>& starts) {
     std::vector<size_t> ends;
     if (!p.chars.empty()) {
@@ -59,11 +75,17 @@ std::vector<size_t> match_ends(const gen::Pattern& p, const std::string& text, s
         // Counts only as far as the text can take them: every repetition of
         // a non-empty match moves on by one character at least. No
         // repetition past the largest count is tried: nested groups would
-        // double the work at every level.
+        // double the work at every level. A repetition that can match
+        // nothing keeps every end it reached, so past the text's length the
+        // ends no longer change and stand for every larger count up to max.
         std::vector<size_t> current = std::move(starts);
         for (int64_t count = 0; !current.empty(); ++count) {
             if (count >= p.min) ends.insert(ends.end(), current.begin(), current.end());
-            if (count >= p.max || count > static_cast<int64_t>(text.size()) + 1) break;
+            if (count >= p.max) break;
+            if (count > static_cast<int64_t>(text.size()) + 1) {
+                if (count < p.min && repetition_can_be_empty(p)) ends.insert(ends.end(), current.begin(), current.end());
+                break;
+            }
             current = one_repetition(p, text, current);
         }
     }
