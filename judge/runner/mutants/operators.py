@@ -40,13 +40,25 @@ class Mutation:
     after: str          # its replacement
     line: int           # where the span starts in the source, 1-based
     scopes: tuple = ()  # the names of the functions and classes around it
+    column: int = 0     # where the span starts in its line, in characters
+    source_line: str = ""   # the whole line, when the span lies within it
 
     def apply(self, text):
         data = text.encode()
         return (data[:self.start] + self.after.encode() + data[self.end:]).decode()
 
     def change(self):
-        """The change as one line: before -> after."""
+        """The change as one line, before -> after: the changed span within
+        its source line (at most about 60 characters of it), or the span
+        alone when it covers several lines."""
+        if self.source_line:
+            end = self.column + len(self.before)
+            lo, hi = max(0, self.column - 30), min(len(self.source_line), end + 30)
+            before = self.source_line[lo:hi]
+            after = self.source_line[lo:self.column] + self.after + self.source_line[end:hi]
+            dots = ("..." if lo > 0 else "", "..." if hi < len(self.source_line) else "")
+            return f"{dots[0]}{before.strip()}{dots[1]} -> {dots[0]}{after.strip()}{dots[1]}"
+
         def short(s):
             s = " ".join(s.split())
             return s if len(s) <= 70 else s[:67] + "..."
@@ -130,8 +142,14 @@ class SiteFinder:
             return
         line = self.data.count(b"\n", 0, start) + 1
         key = (start, end, after)
-        if key not in self.found:
-            self.found[key] = Mutation(operator, start, end, before, after, line, scopes)
+        if key in self.found:
+            return
+        line_start = self.data.rfind(b"\n", 0, start) + 1
+        line_end = self.data.find(b"\n", start)
+        line_end = len(self.data) if line_end < 0 else line_end
+        column = len(self.span(line_start, start))
+        source_line = self.span(line_start, line_end) if end <= line_end else ""
+        self.found[key] = Mutation(operator, start, end, before, after, line, scopes, column, source_line)
 
     def tokens(self, cursor):
         return [t for t in cursor.get_tokens()]
