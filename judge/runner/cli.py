@@ -4,7 +4,6 @@ line, ...) into one line on standard error and exit status 2."""
 
 import argparse
 import datetime
-import json
 import os
 import sys
 import time
@@ -17,7 +16,7 @@ from .limits import LimitsError, shown_path
 from .margins import run_warnings
 from .matrix import format_kill_matrix
 from .progress import Progress
-from .solution import SolutionError, prepare
+from .solution import SolutionError, compile_command_of, prepare
 
 JUDGE = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 ROOT = os.path.dirname(JUDGE)
@@ -169,9 +168,7 @@ def _solution(args, work):
     if args.expect and not is_valid(args.expect):
         raise KitError(f"--expect {args.expect}: not an expectation (accepted, wrong-answer, time-limit, rejected, "
                        "joined by '+', optional ones marked '?')")
-    with open(args.config) as f:
-        command = json.load(f).get("compile", ["g++", "-std=c++20", "-O2", "-Wall", "-Wextra"])
-    return prepare(args.solution, args.expect, command, os.path.join(work, "solutions"))
+    return prepare(args.solution, args.expect, compile_command_of(args.config), os.path.join(work, "solutions"))
 
 
 def command_run(args, problems):
@@ -280,8 +277,7 @@ def command_export(args, problems):
 def command_mutants(args, problems):
     if args.budget < 1 or args.stress_count < 1:
         raise KitError("--budget and --stress-count must be at least 1")
-    with open(args.config) as f:
-        command = json.load(f).get("compile", ["g++", "-std=c++20", "-O2", "-Wall", "-Wextra"])
+    command = compile_command_of(args.config)
     chosen = selected(args, problems)
     work_root = os.path.abspath(args.work_dir or os.path.join(ROOT, "build", "judge", "work", "mutants"))
     progress = Progress(force=args.progress)

@@ -2,6 +2,7 @@
 compiled with the set's compile command (from the configuration), a .py
 runs under the Python that runs the kit, any other executable as it is."""
 
+import json
 import os
 import subprocess
 import sys
@@ -11,6 +12,25 @@ from .judging import Solver
 
 class SolutionError(Exception):
     pass
+
+
+DEFAULT_COMPILE = ["g++", "-std=c++20", "-O2", "-Wall", "-Wextra"]
+
+
+def compile_command_of(config_path):
+    """The set's compile command, from the configuration."""
+    with open(config_path) as f:
+        return json.load(f).get("compile", DEFAULT_COMPILE)
+
+
+def compile_cpp(compile_command, path, binary):
+    """Compiles one C++ file: (the compiler's exit status, its messages)."""
+    try:
+        compiled = subprocess.run(list(compile_command) + [path, "-o", binary], stdout=subprocess.PIPE,
+                                  stderr=subprocess.STDOUT, text=True)
+    except OSError as e:
+        raise SolutionError(f"cannot run the compiler {compile_command[0]}: {e.strerror}")
+    return compiled.returncode, compiled.stdout
 
 
 def prepare(path, kind, compile_command, work_dir):
@@ -24,14 +44,10 @@ def prepare(path, kind, compile_command, work_dir):
     if path.endswith(".cpp"):
         os.makedirs(work_dir, exist_ok=True)
         binary = os.path.join(work_dir, name[:-len(".cpp")])
-        try:
-            compiled = subprocess.run(list(compile_command) + [path, "-o", binary], stdout=subprocess.PIPE,
-                                      stderr=subprocess.STDOUT, text=True)
-        except OSError as e:
-            raise SolutionError(f"cannot run the compiler {compile_command[0]}: {e.strerror}")
-        sys.stderr.write(compiled.stdout)
-        if compiled.returncode != 0:
-            raise SolutionError(f"{name} does not compile (compiler exit {compiled.returncode})")
+        returncode, messages = compile_cpp(compile_command, path, binary)
+        sys.stderr.write(messages)
+        if returncode != 0:
+            raise SolutionError(f"{name} does not compile (compiler exit {returncode})")
         return Solver(name, [binary], kind)
     if path.endswith(".py"):
         return Solver(name, [sys.executable, path], kind)

@@ -10,7 +10,6 @@ program as the reference (equivalent-suspect)."""
 import os
 import random
 import shutil
-import subprocess
 import time
 from concurrent.futures import ThreadPoolExecutor
 from dataclasses import dataclass, field
@@ -18,6 +17,7 @@ from dataclasses import dataclass, field
 from ..expectations import AC
 from ..judging import LAUNCHER, Job, Limits, Settings, find_programs, judge, limits_of, run_problems
 from ..result_cache import ResultCache
+from ..solution import SolutionError, compile_cpp
 from ..stress import draw_arguments, make_test
 from . import front_end, operators, source as sources
 
@@ -82,14 +82,13 @@ def sample(mutations, budget, rng):
 def compile_source(command, path, binary):
     """"" when it compiles, else the compiler's first error line."""
     try:
-        done = subprocess.run(list(command) + [path, "-o", binary], stdout=subprocess.PIPE,
-                              stderr=subprocess.STDOUT, text=True)
-    except OSError as e:
-        raise MutantsError(f"cannot run the compiler {command[0]}: {e.strerror}")
-    if done.returncode == 0:
+        returncode, messages = compile_cpp(command, path, binary)
+    except SolutionError as e:
+        raise MutantsError(str(e))
+    if returncode == 0:
         return ""
-    errors = [line for line in done.stdout.splitlines() if "error" in line]
-    return (errors or done.stdout.splitlines() or ["compiler exit " + str(done.returncode)])[0]
+    errors = [line for line in messages.splitlines() if "error" in line]
+    return (errors or messages.splitlines() or ["compiler exit " + str(returncode)])[0]
 
 
 # A mutant may write without end where the reference writes one line; its

@@ -83,31 +83,24 @@ def _integer_replacements(spelling):
 def _narrowed(spellings):
     """{index: replacement} narrowing every 64-bit integer type in a token
     list, or {} when there is none; removed tokens map to ""."""
+    def at(j):
+        return spellings[j] if 0 <= j < len(spellings) else ""
     out = {}
     i = 0
     while i < len(spellings):
         s = spellings[i]
-        nxt = spellings[i + 1:i + 4] + ["", "", ""]
         if s in ("int64_t", "uint64_t"):
             out[i] = s.replace("64", "32")
-        elif s == "unsigned" and nxt[0] == "long":
-            count = 2 if nxt[1] == "long" else 1
-            out[i] = "unsigned"
-            for k in range(1, count + 1):
-                out[i + k] = ""
-            if nxt[count] == "int":
-                out[i + count + 1] = ""
-                count += 1
-            i += count
-        elif s == "long" and nxt[0] != "double" and (i == 0 or spellings[i - 1] not in ("unsigned", "signed")):
-            count = 1 if nxt[0] == "long" else 0
-            out[i] = "int"
-            for k in range(1, count + 1):
-                out[i + k] = ""
-            if nxt[count] == "int":
-                out[i + count + 1] = ""
-                count += 1
-            i += count
+        elif (s == "unsigned" and at(i + 1) == "long") or \
+                (s == "long" and at(i + 1) != "double" and at(i - 1) not in ("unsigned", "signed")):
+            # [unsigned] long [long] [int] becomes unsigned, or int.
+            j = i + (2 if s == "unsigned" else 1)
+            j += at(j) == "long"
+            j += at(j) == "int"
+            out[i] = "unsigned" if s == "unsigned" else "int"
+            out.update({k: "" for k in range(i + 1, j)})
+            i = j
+            continue
         i += 1
     return out
 
@@ -150,9 +143,6 @@ class SiteFinder:
         column = len(self.span(line_start, start))
         source_line = self.span(line_start, line_end) if end <= line_end else ""
         self.found[key] = Mutation(operator, start, end, before, after, line, scopes, column, source_line)
-
-    def tokens(self, cursor):
-        return [t for t in cursor.get_tokens()]
 
     def operator_token(self, cursor):
         """The operator token of a binary operator cursor: the first token
@@ -221,7 +211,7 @@ class SiteFinder:
                     and self.is_statement(cursor, parent):
                 self.add("drop-update", cursor.extent.start.offset, cursor.extent.end.offset, "", scopes)
         elif kind == ck.INTEGER_LITERAL:
-            tokens = self.tokens(cursor)
+            tokens = list(cursor.get_tokens())
             if len(tokens) == 1 and tokens[0].extent.start.offset == cursor.extent.start.offset:
                 token = tokens[0]
                 for after in _integer_replacements(token.spelling):
@@ -229,7 +219,7 @@ class SiteFinder:
         elif kind in (ck.VAR_DECL, ck.PARM_DECL, ck.FIELD_DECL, ck.FUNCTION_DECL, ck.CXX_METHOD):
             self.narrow(self.type_tokens_before_name(cursor), scopes)
         elif kind in (ck.TYPE_ALIAS_DECL, ck.TYPEDEF_DECL):
-            tokens = self.tokens(cursor)
+            tokens = list(cursor.get_tokens())
             if kind == ck.TYPE_ALIAS_DECL:
                 tokens = tokens[next((i + 1 for i, t in enumerate(tokens) if t.spelling == "="), len(tokens)):]
             else:

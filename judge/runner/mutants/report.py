@@ -2,10 +2,10 @@
 file (one entry per problem, kept across runs of other problems), and a
 section of the verdict run's report page."""
 
-import html
 import json
 import os
 
+from ..html_report import esc
 from .engine import EQUIVALENT, KILLED, NOT_COMPILED, SURVIVED
 from .operators import OPERATORS
 
@@ -83,10 +83,6 @@ def save(path, record):
     with open(temp, "w") as f:
         json.dump(results, f, indent=1)
     os.replace(temp, path)
-
-
-def esc(value):
-    return html.escape(str(value), quote=True)
 
 
 def section(results):
