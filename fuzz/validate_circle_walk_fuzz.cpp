@@ -34,6 +34,7 @@ bool one_sum_per_turn(const std::string& input, const std::string& answer) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::check_validated_reference(std::string(reinterpret_cast<const char*>(data), size), "validate_circle_walk",
-                                    judge::run_validate_circle_walk, "circle_walk", circle_walk_program, one_sum_per_turn);
+                                    judge::run_validate_circle_walk, "circle_walk", circle_walk_program,
+                                    one_sum_per_turn);
     return 0;
 }

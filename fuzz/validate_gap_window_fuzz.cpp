@@ -35,6 +35,7 @@ bool quadratic_gap(const std::string& input, const std::string& answer) { return
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::check_validated_reference(std::string(reinterpret_cast<const char*>(data), size), "validate_gap_window",
-                                    judge::run_validate_gap_window, "gap_window", gap_window::run_gap_window, quadratic_gap);
+                                    judge::run_validate_gap_window, "gap_window", gap_window::run_gap_window,
+                                    quadratic_gap);
     return 0;
 }

@@ -24,6 +24,7 @@ bool two_counts(const std::string&, const std::string& answer) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::check_validated_reference(std::string(reinterpret_cast<const char*>(data), size), "validate_replies",
-                                    judge::run_validate_replies, "reply_count", judge::reply_count::run_reply_count, two_counts);
+                                    judge::run_validate_replies, "reply_count", judge::reply_count::run_reply_count,
+                                    two_counts);
     return 0;
 }

@@ -1,4 +1,4 @@
-// The program validate_equation; the validation is in validate_equation.cpp.
+// The program validate_equation; its checks are in validate_equation.cpp.
 #include "judge/equation/validate_equation.hpp"
 
 int main() { return judge::run_validate_equation(); }

@@ -1,4 +1,4 @@
-// The program validate_replies; the validation is in validate_replies.cpp.
+// The program validate_replies; its checks are in validate_replies.cpp.
 #include "judge/replies/validate_replies.hpp"
 
 int main() { return judge::run_validate_replies(); }
