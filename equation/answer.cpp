@@ -1,4 +1,4 @@
-#include "answer.hpp"
+#include "equation/answer.hpp"
 
 #include <ostream>
 

@@ -8,7 +8,7 @@
 #include <span>
 #include <vector>
 
-#include "equation.hpp"
+#include "equation/equation.hpp"
 
 namespace equation {
 

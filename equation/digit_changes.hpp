@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "equation.hpp"
+#include "equation/equation.hpp"
 
 namespace equation {
 

@@ -1,4 +1,4 @@
-#include "equation.hpp"
+#include "equation/equation.hpp"
 
 #include <charconv>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "modular.hpp"
+#include "equation/modular.hpp"
 
 namespace equation {
 

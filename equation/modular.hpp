@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <span>
 
-#include "equation.hpp"
+#include "equation/equation.hpp"
 
 namespace equation {
 

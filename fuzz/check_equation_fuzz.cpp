@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "equation_check.hpp"
-#include "finding.hpp"
+#include "judge/equation/equation_check.hpp"
+#include "fuzz/support/finding.hpp"
 
 namespace {
 

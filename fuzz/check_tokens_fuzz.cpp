@@ -10,8 +10,8 @@
 
 #include <fuzzer/FuzzedDataProvider.h>
 
-#include "finding.hpp"
-#include "token_compare.hpp"
+#include "fuzz/support/finding.hpp"
+#include "judge/common/token_compare.hpp"
 
 namespace {
 

@@ -1,12 +1,12 @@
-// Fuzzes eqgen's command line: the input, split at NUL bytes, is the
-// argument list. Reading the options either succeeds or fails with the
-// runtime's gen::Exception and its text (any other exception escapes and is
-// a finding). eqgen itself then runs in-process through its own main()
-// whenever the number count keeps a run short, and must either write one
-// test line, or end with "eqgen: <reason>" and no output. Options may ask
-// for numbers outside the problem's range and for empty blocks, which print
-// as nothing before their "+": the line is checked for its layout only.
-// Linear in the arguments plus the test's size.
+// Fuzzes eqgen's command line: the input, split at NUL bytes, is the argument
+// list. Reading the options either succeeds or fails with the runtime's
+// gen::Exception and its text (any other exception escapes and is a finding).
+// eqgen itself then runs in-process through the call its main makes whenever
+// the number count keeps a run short, and must either write one test line, or
+// end with "eqgen: <reason>" and no output. Options may ask for numbers
+// outside the problem's range and for empty blocks, which print as nothing
+// before their "+": the line is checked for its layout only. Linear in the
+// arguments plus the test's size.
 #include <cstdint>
 #include <cstdlib>
 #include <exception>
@@ -14,11 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "outcome.hpp"
+#include "fuzz/support/outcome.hpp"
 
-#define main eqgen_main
-#include "eqgen.cpp"
-#undef main
+#include "generator/eqgen_run.hpp"
 
 namespace {
 
@@ -96,7 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (read && (settings.n > max_numbers || settings.n < -max_numbers || settings.split_mode.size() > max_split_length))
         return 0;
 
-    fuzz::ConsoleRun run = fuzz::run_console([&] { return eqgen_main(argc, argv.data()); }, "");
+    fuzz::ConsoleRun run = fuzz::run_console([&] { return eqgen::run_eqgen(argc, argv.data()); }, "");
     std::string shown;
     for (const std::string& arg : args) shown += " '" + arg + "'";
     const std::string evidence = "arguments:" + shown + "\n" + fuzz::describe(run);

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "finding.hpp"
+#include "fuzz/support/finding.hpp"
 #include "gen/exception.hpp"
 #include "gen/pattern.hpp"
 #include "gen/random.hpp"

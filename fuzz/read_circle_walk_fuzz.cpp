@@ -2,31 +2,30 @@
 // integers exactly as stream extraction does in the classic locale: here it
 // reads 32-bit and 64-bit sequences side by side with std::istringstream and
 // must agree on every value and on where reading fails. Then the four
-// circle-walk solvers run in-process through their own main(): each answers
-// or refuses with its one-line message (a refusal by exit is caught). Linear
-// in the input plus the walks, which the input's size keeps small; see below
-// for the counts left out.
+// circle-walk solvers run in-process through the call their main makes: each
+// answers or refuses with its one-line message (a refusal by exit is caught).
+// Linear in the input plus the walks, which the input's size keeps small; see
+// below for the counts left out.
 #include <cstdint>
 #include <sstream>
 #include <string>
 
-#include "exit_hook.hpp"
-#include "outcome.hpp"
+#include "fuzz/support/exit_hook.hpp"
+#include "fuzz/support/outcome.hpp"
 
-#define main circle_walk_main
-#include "circle_walk.cpp"
-#undef main
-#define main circle_walk_bsearch_main
-#include "circle_walk_bsearch.cpp"
-#undef main
-#define main duo_share_main
-#include "duo_share.cpp"
-#undef main
-#define main ring_share_main
-#include "ring_share.cpp"
-#undef main
+#include "solvers/circle_walk/circle_walk_driver.hpp"
+#include "solvers/circle_walk/duo_share_solver.hpp"
+#include "solvers/circle_walk/ring_share_solver.hpp"
 
 namespace {
+
+// What the programs' main functions call.
+int circle_walk_program() {
+    return circle_walk::run_circle_walk<circle_walk::KthDescentEnd>("circle_walk");
+}
+int circle_walk_bsearch_program() {
+    return circle_walk::run_circle_walk<circle_walk::BinarySearchEnd>("circle_walk_bsearch");
+}
 
 template <class T>
 void compare_with_stream(const std::string& input) {
@@ -60,14 +59,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     int64_t n = 0;
     if (first >> n && n > 65536) {
         if (n > circle_walk::MAX_WALK_POSITIONS) {
-            fuzz::answered_or_refused(fuzz::run_console(circle_walk_main, input), "circle_walk");
-            fuzz::answered_or_refused(fuzz::run_console(circle_walk_bsearch_main, input), "circle_walk_bsearch");
+            fuzz::answered_or_refused(fuzz::run_console(circle_walk_program, input), "circle_walk");
+            fuzz::answered_or_refused(fuzz::run_console(circle_walk_bsearch_program, input), "circle_walk_bsearch");
         }
         return 0;
     }
-    fuzz::answered_or_refused(fuzz::run_console(circle_walk_main, input), "circle_walk");
-    fuzz::answered_or_refused(fuzz::run_console(circle_walk_bsearch_main, input), "circle_walk_bsearch");
-    fuzz::answered_or_refused(fuzz::run_console(duo_share_main, input), "duo_share");
-    fuzz::answered_or_refused(fuzz::run_console(ring_share_main, input), "ring_share");
+    fuzz::answered_or_refused(fuzz::run_console(circle_walk_program, input), "circle_walk");
+    fuzz::answered_or_refused(fuzz::run_console(circle_walk_bsearch_program, input), "circle_walk_bsearch");
+    fuzz::answered_or_refused(fuzz::run_console(circle_walk::run_duo_share, input), "duo_share");
+    fuzz::answered_or_refused(fuzz::run_console(circle_walk::run_ring_share, input), "ring_share");
     return 0;
 }

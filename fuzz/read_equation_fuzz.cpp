@@ -13,13 +13,13 @@
 #include <stdexcept>
 #include <string>
 
-#include "block_change_variants.hpp"
-#include "console.hpp"
-#include "equation_check.hpp"
-#include "input_refusal.hpp"
-#include "outcome.hpp"
-#include "quenby_reader.hpp"
-#include "token_reader.hpp"
+#include "solvers/equation/block_change_variants.hpp"
+#include "fuzz/support/console.hpp"
+#include "judge/equation/equation_check.hpp"
+#include "solvers/common/input_refusal.hpp"
+#include "fuzz/support/outcome.hpp"
+#include "solvers/equation/quenby_reader.hpp"
+#include "solvers/equation/token_reader.hpp"
 
 namespace {
 

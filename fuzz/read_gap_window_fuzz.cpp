@@ -1,22 +1,20 @@
 // Fuzzes the gap-window solver's reading on any bytes: gap_window runs
-// in-process through its own main() (a refusal by exit is caught) and must
-// either answer one number in 0..10^18 or refuse with its one-line message.
-// O(input + n log n), the input's size keeping n small.
+// in-process through the call its main makes (a refusal by exit is caught)
+// and must either answer one number in 0..10^18 or refuse with its one-line
+// message. O(input + n log n), the input's size keeping n small.
 #include <climits>
 #include <cstdint>
 #include <string>
 
-#include "exit_hook.hpp"
-#include "outcome.hpp"
-#include "validated_reference.hpp"
+#include "fuzz/support/exit_hook.hpp"
+#include "fuzz/support/outcome.hpp"
+#include "fuzz/support/validated_reference.hpp"
 
-#define main gap_window_main
-#include "gap_window.cpp"
-#undef main
+#include "solvers/gap_window/gap_window_solver.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string input(reinterpret_cast<const char*>(data), size);
-    fuzz::ConsoleRun run = fuzz::run_console(gap_window_main, input);
+    fuzz::ConsoleRun run = fuzz::run_console(gap_window::run_gap_window, input);
     if (fuzz::answered_or_refused(run, "gap_window")) {
         // Unchecked input may hold negative weights and huge gaps: any 64-bit
         // gap may come out, but never a second token or a line feed.

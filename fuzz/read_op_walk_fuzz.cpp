@@ -1,9 +1,9 @@
 // Fuzzes the operation-walk reader on any bytes: read_walk_header and
 // read_walk_body for both value types read or throw InputError with a
-// message, and what they read is what stream extraction reads token by
-// token. Then op_walk and op_walk_lift run in-process through their own
-// main() and answer or refuse with their one-line message. Linear in the
-// input plus the solvers' work, which the input's size keeps small.
+// message, and what they read is what stream extraction reads token by token.
+// Then op_walk and op_walk_lift run in-process through the call their main
+// makes and answer or refuse with their one-line message. Linear in the input
+// plus the solvers' work, which the input's size keeps small.
 #include <algorithm>
 #include <climits>
 #include <cstdint>
@@ -12,17 +12,15 @@
 #include <string>
 #include <vector>
 
-#include "outcome.hpp"
+#include "fuzz/support/outcome.hpp"
 
-#define OP_WALK_DEFAULT_STREAMS 0
-#define main op_walk_main
-#include "op_walk_main.cpp"
-#undef main
-#define main op_walk_lift_main
-#include "op_walk_lift.cpp"
-#undef main
+#include "solvers/op_walk/op_walk_entry.hpp"
+#include "solvers/op_walk/op_walk_lift_solver.hpp"
 
 namespace {
+
+// What the programs' main functions call.
+int op_walk_program() { return op_walk::run_op_walk({"op_walk", true}); }
 
 template <class Value>
 void check_reading(const std::string& input) {
@@ -61,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string input(reinterpret_cast<const char*>(data), size);
     check_reading<uint32_t>(input);
     check_reading<int32_t>(input);
-    fuzz::answered_or_refused(fuzz::run_console(op_walk_main, input), "op_walk");
-    fuzz::answered_or_refused(fuzz::run_console(op_walk_lift_main, input), "op_walk_lift");
+    fuzz::answered_or_refused(fuzz::run_console(op_walk_program, input), "op_walk");
+    fuzz::answered_or_refused(fuzz::run_console(op_walk::run_op_walk_lift, input), "op_walk_lift");
     return 0;
 }

@@ -1,19 +1,15 @@
 // Fuzzes the replies readers on any bytes: reply_tally and the kit's
-// reply_count run in-process through their own main() and either answer two
-// numbers "B A" or refuse with their one-line message. Constant time past
-// the reading.
+// reply_count run in-process through the call their main makes and either
+// answer two numbers "B A" or refuse with their one-line message. Constant
+// time past the reading.
 #include <cstdint>
 #include <iostream>
 #include <string>
 
-#include "outcome.hpp"
+#include "fuzz/support/outcome.hpp"
 
-#define main reply_tally_main
-#include "reply_tally.cpp"
-#undef main
-#define main reply_count_main
-#include "reply_count.cpp"
-#undef main
+#include "judge/replies/reply_count_solver.hpp"
+#include "solvers/replies/reply_tally_solver.hpp"
 
 namespace {
 
@@ -37,7 +33,7 @@ void check_answer(const std::string& input, const char* program, const fuzz::Con
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string input(reinterpret_cast<const char*>(data), size);
-    check_answer(input, "reply_tally", fuzz::run_console(reply_tally_main, input));
-    check_answer(input, "reply_count", fuzz::run_console(reply_count_main, input));
+    check_answer(input, "reply_tally", fuzz::run_console(replies::run_reply_tally, input));
+    check_answer(input, "reply_count", fuzz::run_console(judge::reply_count::run_reply_count, input));
     return 0;
 }

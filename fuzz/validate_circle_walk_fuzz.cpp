@@ -1,31 +1,32 @@
 // Fuzzes validate_circle_walk; on every test it accepts, circle_walk must
 // answer with one sum per turn (n numbers, each followed by a space, then a
-// line feed), and circle_walk_bsearch, which ends its partial laps by
-// another search, must write the same bytes. All run in-process through
-// their own main(); a refusal by exit is caught. O(input + n log^2 n).
+// line feed), and circle_walk_bsearch, which ends its partial laps by another
+// search, must write the same bytes. All run in-process through the call
+// their main makes; a refusal by exit is caught. O(input + n log^2 n).
 #include <cstdlib>
 #include <string>
 
-#include "exit_hook.hpp"
-#include "validated_reference.hpp"
+#include "fuzz/support/exit_hook.hpp"
+#include "fuzz/support/validated_reference.hpp"
 
-#define main validate_circle_walk_main
-#include "validate_circle_walk.cpp"
-#undef main
-#define main circle_walk_main
-#include "circle_walk.cpp"
-#undef main
-#define main circle_walk_bsearch_main
-#include "circle_walk_bsearch.cpp"
-#undef main
+#include "judge/circle_walk/validate_circle_walk.hpp"
+#include "solvers/circle_walk/circle_walk_driver.hpp"
 
 namespace {
+
+// What the programs' main functions call.
+int circle_walk_program() {
+    return circle_walk::run_circle_walk<circle_walk::KthDescentEnd>("circle_walk");
+}
+int circle_walk_bsearch_program() {
+    return circle_walk::run_circle_walk<circle_walk::BinarySearchEnd>("circle_walk_bsearch");
+}
 
 bool one_sum_per_turn(const std::string& input, const std::string& answer) {
     long long n = std::atoll(input.c_str());
     // A turn collects at most 10^9 steps of values within 32 bits.
     if (!fuzz::integers_then_line_feed(answer, n, -2200000000000000000LL, 2200000000000000000LL)) return false;
-    fuzz::ConsoleRun other = fuzz::run_console(circle_walk_bsearch_main, input);
+    fuzz::ConsoleRun other = fuzz::run_console(circle_walk_bsearch_program, input);
     return other.status == 0 && other.out == answer;
 }
 
@@ -33,6 +34,7 @@ bool one_sum_per_turn(const std::string& input, const std::string& answer) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::check_validated_reference(std::string(reinterpret_cast<const char*>(data), size), "validate_circle_walk",
-                                    validate_circle_walk_main, "circle_walk", circle_walk_main, one_sum_per_turn);
+                                    judge::run_validate_circle_walk, "circle_walk", circle_walk_program,
+                                    one_sum_per_turn);
     return 0;
 }

@@ -1,25 +1,25 @@
 // Fuzzes validate_equation; on every test it accepts, quenby_ok must answer,
-// its answer must pass the equation checker as a legal repair or a NO, and
-// it must be byte for byte the answer of the plainly written reference
-// search of the solver tests (ordered maps, no tables). Both programs run
-// in-process through their own main(). Linear in the input plus the two
+// its answer must pass the equation checker as a legal repair or a NO, and it
+// must be byte for byte the answer of the plainly written reference search of
+// the solver tests (ordered maps, no tables). Both programs run in-process
+// through the call their main makes. Linear in the input plus the two
 // searches.
 #include <cassert>
 #include <iostream>
 #include <string>
 
-#include "equation_check.hpp"
-#include "plain_reference_search.hpp"
-#include "validated_reference.hpp"
+#include "judge/equation/equation_check.hpp"
+#include "solvers/equation/tests/plain_reference_search.hpp"
+#include "fuzz/support/validated_reference.hpp"
 
-#define main validate_equation_main
-#include "validate_equation.cpp"
-#undef main
-#define main quenby_ok_main
-#include "quenby_ok.cpp"
-#undef main
+#include "judge/equation/validate_equation.hpp"
+#include "solvers/equation/quenby_main.hpp"
+#include "solvers/equation/quenby_variants.hpp"
 
 namespace {
+
+// What the programs' main functions call.
+int quenby_ok_program() { return eqsolve::quenby_main<eqsolve::QuenbyReference>("quenby_ok"); }
 
 // The reference judged against itself (a YES must be a legal repair) and
 // against the plain search.
@@ -33,6 +33,6 @@ bool judged_sound(const std::string& input, const std::string& answer) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::check_validated_reference(std::string(reinterpret_cast<const char*>(data), size), "validate_equation",
-                                    validate_equation_main, "quenby_ok", quenby_ok_main, judged_sound);
+                                    judge::run_validate_equation, "quenby_ok", quenby_ok_program, judged_sound);
     return 0;
 }

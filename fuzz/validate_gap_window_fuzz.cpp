@@ -1,25 +1,21 @@
 // Fuzzes validate_gap_window; on every test it accepts, gap_window must
 // answer, and with the answer of a plain quadratic search: for each start in
 // position order, extend the run until its weight reaches K and take the
-// largest gap met (0 when one point reaches K, 10^18 when no run does).
-// Both programs run in-process through their own main(); a refusal by exit
-// is caught. O(input + n^2) per run, n kept small by the input's size.
+// largest gap met (0 when one point reaches K, 10^18 when no run does). Both
+// programs run in-process through the call their main makes; a refusal by
+// exit is caught. O(input + n^2) per run, n kept small by the input's size.
 #include <cstdint>
 #include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "exit_hook.hpp"
-#include "validated_reference.hpp"
-#include "plain_gap_window.hpp"
+#include "fuzz/support/exit_hook.hpp"
+#include "fuzz/support/validated_reference.hpp"
+#include "solvers/gap_window/tests/plain_gap_window.hpp"
 
-#define main validate_gap_window_main
-#include "validate_gap_window.cpp"
-#undef main
-#define main gap_window_main
-#include "gap_window.cpp"
-#undef main
+#include "judge/gap_window/validate_gap_window.hpp"
+#include "solvers/gap_window/gap_window_solver.hpp"
 
 namespace {
 
@@ -39,6 +35,7 @@ bool quadratic_gap(const std::string& input, const std::string& answer) { return
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::check_validated_reference(std::string(reinterpret_cast<const char*>(data), size), "validate_gap_window",
-                                    validate_gap_window_main, "gap_window", gap_window_main, quadratic_gap);
+                                    judge::run_validate_gap_window, "gap_window", gap_window::run_gap_window,
+                                    quadratic_gap);
     return 0;
 }

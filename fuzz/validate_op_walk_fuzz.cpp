@@ -1,6 +1,6 @@
 // Fuzzes validate_op_walk; on every test it accepts, op_walk must answer
 // with one 30-bit value per start (n numbers, each followed by a space, then
-// a line feed). Both run in-process through their own main().
+// a line feed). Both run in-process through the call their main makes.
 // O(input + 30 * n * (m + 1)) per run.
 #include <climits>
 #include <cstdint>
@@ -8,17 +8,15 @@
 #include <iostream>
 #include <string>
 
-#include "validated_reference.hpp"
+#include "fuzz/support/validated_reference.hpp"
 
-#define main validate_op_walk_main
-#include "validate_op_walk.cpp"
-#undef main
-#define OP_WALK_DEFAULT_STREAMS 0
-#define main op_walk_main
-#include "op_walk_main.cpp"
-#undef main
+#include "judge/op_walk/validate_op_walk.hpp"
+#include "solvers/op_walk/op_walk_entry.hpp"
 
 namespace {
+
+// What the programs' main functions call.
+int op_walk_program() { return op_walk::run_op_walk({"op_walk", true}); }
 
 bool one_value_per_start(const std::string& input, const std::string& answer) {
     long long n = std::atoll(input.c_str());
@@ -29,6 +27,6 @@ bool one_value_per_start(const std::string& input, const std::string& answer) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::check_validated_reference(std::string(reinterpret_cast<const char*>(data), size), "validate_op_walk",
-                                    validate_op_walk_main, "op_walk", op_walk_main, one_value_per_start);
+                                    judge::run_validate_op_walk, "op_walk", op_walk_program, one_value_per_start);
     return 0;
 }

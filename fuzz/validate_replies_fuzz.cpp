@@ -1,18 +1,15 @@
 // Fuzzes validate_replies; on every test it accepts, the kit's reference
 // reply_count must answer "B A" with two non-negative counts. Both run
-// in-process through their own main(). Constant time past the reading.
+// in-process through the call their main makes. Constant time past the
+// reading.
 #include <climits>
 #include <iostream>
 #include <string>
 
-#include "validated_reference.hpp"
+#include "fuzz/support/validated_reference.hpp"
 
-#define main validate_replies_main
-#include "validate_replies.cpp"
-#undef main
-#define main reply_count_main
-#include "reply_count.cpp"
-#undef main
+#include "judge/replies/reply_count_solver.hpp"
+#include "judge/replies/validate_replies.hpp"
 
 namespace {
 
@@ -27,6 +24,7 @@ bool two_counts(const std::string&, const std::string& answer) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::check_validated_reference(std::string(reinterpret_cast<const char*>(data), size), "validate_replies",
-                                    validate_replies_main, "reply_count", reply_count_main, two_counts);
+                                    judge::run_validate_replies, "reply_count", judge::reply_count::run_reply_count,
+                                    two_counts);
     return 0;
 }

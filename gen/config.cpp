@@ -1,7 +1,7 @@
 // The process-wide runtime settings and the object-size check.
-#include "config.hpp"
+#include "gen/config.hpp"
 
-#include "exception.hpp"
+#include "gen/exception.hpp"
 
 namespace gen {
 

@@ -1,5 +1,5 @@
 // Composition of the failure texts: condition only, or message and condition.
-#include "exception.hpp"
+#include "gen/exception.hpp"
 
 namespace gen {
 

@@ -1,7 +1,7 @@
 // State regeneration and seeding of MT19937. Seeding from words mixes them
 // with the standard seed-sequence rounds (fill 0x8B8B8B8B, t = 11, p = 306,
 // q = 317 for 624 words): O(max(words, 624)) steps.
-#include "mt19937.hpp"
+#include "gen/mt19937.hpp"
 
 namespace gen {
 

@@ -1,7 +1,7 @@
 // Argument parsing, lookup checks and the seed words of registerGen.
-#include "options.hpp"
+#include "gen/options.hpp"
 
-#include "random.hpp"
+#include "gen/random.hpp"
 
 namespace gen {
 

@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "exception.hpp"
+#include "gen/exception.hpp"
 
 namespace gen {
 

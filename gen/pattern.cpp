@@ -1,7 +1,7 @@
 // Parser and drawing of patterns. Parsing is a single left-to-right pass
 // over the text (recursive descent into groups); the tree of every parsed
 // text is kept in a process-wide cache.
-#include "pattern.hpp"
+#include "gen/pattern.hpp"
 
 #include <algorithm>
 #include <cctype>
@@ -9,7 +9,7 @@
 #include <map>
 #include <string_view>
 
-#include "exception.hpp"
+#include "gen/exception.hpp"
 
 namespace gen {
 

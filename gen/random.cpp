@@ -1,11 +1,11 @@
 // The start-up sequence of Random, its self-test, the real-valued draws and
 // pattern draws, and the process-wide source rnd.
-#include "random.hpp"
+#include "gen/random.hpp"
 
 #include <random>
 
-#include "exception.hpp"
-#include "pattern.hpp"
+#include "gen/exception.hpp"
+#include "gen/pattern.hpp"
 
 namespace gen {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "mt19937.hpp"
+#include "gen/mt19937.hpp"
 
 namespace gen {
 

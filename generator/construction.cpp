@@ -1,5 +1,5 @@
 // Block sizes and the drawing of the numbers of the correct left side.
-#include "construction.hpp"
+#include "generator/construction.hpp"
 
 #include <stdexcept>
 

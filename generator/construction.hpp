@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "equation.hpp"
+#include "equation/equation.hpp"
 #include "gen/random.hpp"
-#include "settings.hpp"
+#include "generator/settings.hpp"
 
 namespace eqgen {
 

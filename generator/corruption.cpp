@@ -1,12 +1,12 @@
 // Digit changes and the choice of the numbers they hit, in the exact draw
 // order of each corruption kind. Kinds that cannot do their own job fall
 // back to c0 before drawing anything.
-#include "corruption.hpp"
+#include "generator/corruption.hpp"
 
 #include <algorithm>
 #include <vector>
 
-#include "digit_changes.hpp"
+#include "equation/digit_changes.hpp"
 #include "gen/exception.hpp"
 
 namespace eqgen {

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <utility>
 
-#include "equation.hpp"
+#include "equation/equation.hpp"
 #include "gen/random.hpp"
 
 namespace eqgen {

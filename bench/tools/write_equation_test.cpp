@@ -23,7 +23,7 @@
 #include <string>
 #include <vector>
 
-#include "equation.hpp"
+#include "equation/equation.hpp"
 
 using equation::Blocks;
 using equation::MOD;

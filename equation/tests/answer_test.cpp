@@ -3,7 +3,7 @@
 
 #include <sstream>
 
-#include "answer.hpp"
+#include "equation/answer.hpp"
 
 using namespace equation;
 

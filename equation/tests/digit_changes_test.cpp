@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "digit_changes.hpp"
+#include "equation/digit_changes.hpp"
 
 using equation::LeadingDigit;
 

@@ -3,7 +3,7 @@
 
 #include <sstream>
 
-#include "equation.hpp"
+#include "equation/equation.hpp"
 
 using namespace equation;
 

@@ -4,7 +4,7 @@
 #include <random>
 #include <vector>
 
-#include "modular.hpp"
+#include "equation/modular.hpp"
 
 using namespace equation;
 

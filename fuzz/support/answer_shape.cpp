@@ -3,7 +3,7 @@
 #include <cerrno>
 #include <cstdlib>
 
-#include "validated_reference.hpp"
+#include "fuzz/support/validated_reference.hpp"
 
 namespace fuzz {
 

@@ -14,7 +14,7 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "console.hpp"
+#include "fuzz/support/console.hpp"
 
 // input_refusal.hpp writes std::exit: the hook must be reachable under that
 // name.
@@ -23,5 +23,5 @@ namespace std {
 }  // namespace std
 
 #define exit fuzz_exit_hook
-#include "input_refusal.hpp"
+#include "solvers/common/input_refusal.hpp"
 #undef exit

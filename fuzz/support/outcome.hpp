@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <string>
 
-#include "console.hpp"
-#include "finding.hpp"
+#include "fuzz/support/console.hpp"
+#include "fuzz/support/finding.hpp"
 
 namespace fuzz {
 

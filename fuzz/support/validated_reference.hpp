@@ -7,8 +7,8 @@
 
 #include <string>
 
-#include "console.hpp"
-#include "outcome.hpp"
+#include "fuzz/support/console.hpp"
+#include "fuzz/support/outcome.hpp"
 
 namespace fuzz {
 

@@ -5,10 +5,10 @@
 
 #include <map>
 
-#include "failure_text.hpp"
-#include "reference_source.hpp"
 #include "gen/options.hpp"
 #include "gen/random.hpp"
+#include "gen/tests/failure_text.hpp"
+#include "gen/tests/reference_source.hpp"
 
 namespace {
 

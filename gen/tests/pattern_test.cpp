@@ -5,10 +5,10 @@
 
 #include <deque>
 
-#include "failure_text.hpp"
 #include "gen/exception.hpp"
 #include "gen/pattern.hpp"
 #include "gen/random.hpp"
+#include "gen/tests/failure_text.hpp"
 
 using gen::Pattern;
 

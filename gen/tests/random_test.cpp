@@ -6,10 +6,10 @@
 #include <cmath>
 #include <limits>
 
-#include "failure_text.hpp"
-#include "reference_source.hpp"
 #include "gen/exception.hpp"
 #include "gen/random.hpp"
+#include "gen/tests/failure_text.hpp"
+#include "gen/tests/reference_source.hpp"
 
 using gen::Random;
 

@@ -5,9 +5,9 @@
 
 #include <stdexcept>
 
-#include "construction.hpp"
-#include "reference_source.hpp"
 #include "gen/exception.hpp"
+#include "gen/tests/reference_source.hpp"
+#include "generator/construction.hpp"
 
 using namespace eqgen;
 

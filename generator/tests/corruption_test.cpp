@@ -5,10 +5,10 @@
 
 #include <algorithm>
 
-#include "corruption.hpp"
-#include "failure_text.hpp"
-#include "reference_source.hpp"
 #include "gen/exception.hpp"
+#include "gen/tests/failure_text.hpp"
+#include "gen/tests/reference_source.hpp"
+#include "generator/corruption.hpp"
 
 using equation::Blocks;
 

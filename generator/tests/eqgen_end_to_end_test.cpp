@@ -6,9 +6,9 @@
 
 #include <optional>
 
-#include "equation.hpp"
-#include "reference_source.hpp"
-#include "run_program.hpp"
+#include "equation/equation.hpp"
+#include "gen/tests/reference_source.hpp"
+#include "tests/support/run_program.hpp"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <climits>
 #include <ostream>
 
-#include "generator_frame.hpp"
+#include "judge/support/generator_frame.hpp"
 
 namespace judge {
 namespace {

@@ -4,7 +4,8 @@
 // line, nothing more. Linear in the input's length.
 #include <climits>
 
-#include "validator_main.hpp"
+#include "judge/circle_walk/validate_circle_walk.hpp"
+#include "judge/support/validator_main.hpp"
 
 namespace {
 
@@ -25,4 +26,4 @@ void validate(judge::StrictReader& in) {
 
 }  // namespace
 
-int main() { return judge::run_validator("validate_circle_walk", validate); }
+int judge::run_validate_circle_walk() { return judge::run_validator("validate_circle_walk", validate); }

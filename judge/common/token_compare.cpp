@@ -1,10 +1,10 @@
 // Token comparison; see token_compare.hpp.
-#include "token_compare.hpp"
+#include "judge/common/token_compare.hpp"
 
 #include <algorithm>
 
-#include "strict_reader.hpp"
-#include "token_stream.hpp"
+#include "judge/support/strict_reader.hpp"
+#include "judge/support/token_stream.hpp"
 
 namespace judge {
 

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "checker_frame.hpp"
+#include "judge/support/checker_frame.hpp"
 
 namespace judge {
 

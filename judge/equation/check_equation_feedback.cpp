@@ -7,8 +7,8 @@
 #include <fstream>
 #include <iostream>
 
-#include "equation_check.hpp"
-#include "text_files.hpp"
+#include "judge/equation/equation_check.hpp"
+#include "judge/support/text_files.hpp"
 
 namespace {
 

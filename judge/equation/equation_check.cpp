@@ -1,10 +1,10 @@
 // Equation answer judging; see equation_check.hpp.
-#include "equation_check.hpp"
+#include "judge/equation/equation_check.hpp"
 
 #include <stdexcept>
 
-#include "strict_reader.hpp"
-#include "token_stream.hpp"
+#include "judge/support/strict_reader.hpp"
+#include "judge/support/token_stream.hpp"
 
 namespace judge {
 

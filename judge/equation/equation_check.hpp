@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "answer.hpp"
-#include "equation.hpp"
-#include "checker_frame.hpp"
+#include "equation/answer.hpp"
+#include "equation/equation.hpp"
+#include "judge/support/checker_frame.hpp"
 
 namespace judge {
 

@@ -2,8 +2,9 @@
 // single spaces, every block non-empty, numbers and V in 0..1000000006
 // without leading zeros, a final line feed and nothing after it. Linear in
 // the line's length.
-#include "equation.hpp"
-#include "validator_main.hpp"
+#include "equation/equation.hpp"
+#include "judge/equation/validate_equation.hpp"
+#include "judge/support/validator_main.hpp"
 
 namespace {
 
@@ -26,4 +27,4 @@ void validate(judge::StrictReader& in) {
 
 }  // namespace
 
-int main() { return judge::run_validator("validate_equation", validate); }
+int judge::run_validate_equation() { return judge::run_validator("validate_equation", validate); }

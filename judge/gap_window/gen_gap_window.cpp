@@ -12,7 +12,7 @@
 #include <ostream>
 #include <vector>
 
-#include "generator_frame.hpp"
+#include "judge/support/generator_frame.hpp"
 
 namespace judge {
 namespace {

@@ -2,7 +2,8 @@
 // 1 <= K <= 4 * 10^18, a line of n positions within +-4 * 10^17 (so every
 // gap stays below the solver's 10^18 "no run" answer), a line of n weights
 // in 0..10^13 (so no sum of weights overflows). Linear in the input.
-#include "validator_main.hpp"
+#include "judge/gap_window/validate_gap_window.hpp"
+#include "judge/support/validator_main.hpp"
 
 namespace {
 
@@ -22,4 +23,4 @@ void validate(judge::StrictReader& in) {
 
 }  // namespace
 
-int main() { return judge::run_validator("validate_gap_window", validate); }
+int judge::run_validate_gap_window() { return judge::run_validator("validate_gap_window", validate); }

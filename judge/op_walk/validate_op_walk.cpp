@@ -7,7 +7,8 @@
 // stays below 2^31 too). Linear in the input.
 #include <climits>
 
-#include "validator_main.hpp"
+#include "judge/op_walk/validate_op_walk.hpp"
+#include "judge/support/validator_main.hpp"
 
 namespace {
 
@@ -38,4 +39,4 @@ void validate(judge::StrictReader& in) {
 
 }  // namespace
 
-int main() { return judge::run_validator("validate_op_walk", validate); }
+int judge::run_validate_op_walk() { return judge::run_validator("validate_op_walk", validate); }

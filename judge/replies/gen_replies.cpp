@@ -3,7 +3,7 @@
 // about 65000 with x or y small) overflow 32-bit evaluations of the count.
 #include <ostream>
 
-#include "generator_frame.hpp"
+#include "judge/support/generator_frame.hpp"
 
 namespace judge {
 namespace {

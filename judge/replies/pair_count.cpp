@@ -2,7 +2,7 @@
 // (c + c mod 2) / 2, so the count is (sum of c + number of odd c) / 2. The c
 // form an arithmetic series; their parities are all b's when a is even and
 // alternate from b's when a is odd.
-#include "pair_count.hpp"
+#include "judge/replies/pair_count.hpp"
 
 namespace judge {
 

@@ -2,7 +2,8 @@
 // (both divide) and 0 <= z <= 2^31 - 2 (z + 1 must stay a 32-bit value).
 #include <climits>
 
-#include "validator_main.hpp"
+#include "judge/replies/validate_replies.hpp"
+#include "judge/support/validator_main.hpp"
 
 namespace {
 
@@ -17,4 +18,4 @@ void validate(judge::StrictReader& in) {
 
 }  // namespace
 
-int main() { return judge::run_validator("validate_replies", validate); }
+int judge::run_validate_replies() { return judge::run_validator("validate_replies", validate); }

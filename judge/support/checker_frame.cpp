@@ -1,10 +1,10 @@
 // Checker frame; see checker_frame.hpp.
-#include "checker_frame.hpp"
+#include "judge/support/checker_frame.hpp"
 
 #include <exception>
 #include <iostream>
 
-#include "text_files.hpp"
+#include "judge/support/text_files.hpp"
 
 namespace judge {
 

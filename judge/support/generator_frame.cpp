@@ -1,5 +1,5 @@
 // Generator frame; see generator_frame.hpp.
-#include "generator_frame.hpp"
+#include "judge/support/generator_frame.hpp"
 
 #include <exception>
 #include <iostream>

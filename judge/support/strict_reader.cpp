@@ -1,9 +1,9 @@
 // Strict token reading with positions; see strict_reader.hpp.
-#include "strict_reader.hpp"
+#include "judge/support/strict_reader.hpp"
 
 #include <cstdio>
 
-#include "token_stream.hpp"
+#include "judge/support/token_stream.hpp"
 
 namespace judge {
 

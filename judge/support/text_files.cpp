@@ -1,5 +1,5 @@
 // Whole-file reading; see text_files.hpp.
-#include "text_files.hpp"
+#include "judge/support/text_files.hpp"
 
 #include <fstream>
 #include <iostream>

@@ -1,5 +1,5 @@
 // Whitespace-separated tokens; see token_stream.hpp.
-#include "token_stream.hpp"
+#include "judge/support/token_stream.hpp"
 
 #include <charconv>
 

@@ -1,9 +1,9 @@
 // Validator frame; see validator_main.hpp.
-#include "validator_main.hpp"
+#include "judge/support/validator_main.hpp"
 
 #include <iostream>
 
-#include "text_files.hpp"
+#include "judge/support/text_files.hpp"
 
 namespace judge {
 

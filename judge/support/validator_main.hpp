@@ -7,7 +7,7 @@
 
 #include <functional>
 
-#include "strict_reader.hpp"
+#include "judge/support/strict_reader.hpp"
 
 namespace judge {
 

@@ -7,8 +7,8 @@
 #include <fstream>
 #include <unistd.h>
 
-#include "kit_program.hpp"
-#include "run_program.hpp"
+#include "judge/tests/kit_program.hpp"
+#include "tests/support/run_program.hpp"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // hand on each small test.
 #include <gtest/gtest.h>
 
-#include "equation_check.hpp"
+#include "judge/equation/equation_check.hpp"
 
 namespace {
 

@@ -6,15 +6,22 @@
 
 #include <algorithm>
 #include <climits>
+#include <filesystem>
 #include <sstream>
 
-#include "kit_program.hpp"
-#include "run_program.hpp"
+#include "judge/tests/kit_program.hpp"
+#include "tests/support/run_program.hpp"
 
 namespace {
 
+// A problem's generator is a kit program or, like eqgen, one of the set's.
+std::string generator_program(const std::string& name) {
+    std::string kit = kit_program(name);
+    return std::filesystem::exists(kit) ? kit : program_path(name);
+}
+
 std::string generate(const std::string& generator, const std::vector<std::string>& args) {
-    ProgramResult r = run_program(kit_program(generator), args, "");
+    ProgramResult r = run_program(generator_program(generator), args, "");
     EXPECT_EQ(0, r.status) << generator << ": " << r.err;
     return r.out;
 }
@@ -61,17 +68,34 @@ TEST_P(EveryGenerator, TestsPassTheValidator) {
     }
 }
 
+const std::vector<GeneratorCase> generator_cases = {
+    GeneratorCase{"gen_circle_walk", "validate_circle_walk", {"-n", "30", "-shape", "sparse"}},
+    GeneratorCase{"gen_circle_walk", "validate_circle_walk", {"-n", "30", "-shape", "extreme"}},
+    GeneratorCase{"gen_circle_walk", "validate_circle_walk", {"-n", "30", "-amax", "1000000000"}},
+    GeneratorCase{"gen_op_walk", "validate_op_walk", {"-n", "30", "-m", "7", "-words", "other"}},
+    GeneratorCase{"gen_op_walk", "validate_op_walk", {"-n", "1", "-m", "0", "-bits", "32"}},
+    GeneratorCase{"gen_gap_window", "validate_gap_window", {"-n", "30", "-shape", "same"}},
+    GeneratorCase{"gen_gap_window", "validate_gap_window", {"-n", "1"}},
+    GeneratorCase{"gen_replies", "validate_replies", {"-zmax", "2147483646"}},
+    GeneratorCase{"eqgen", "validate_equation", {"-n", "30", "-cp", "2", "-sm", "X1X"}}};
+
 INSTANTIATE_TEST_SUITE_P(
-    Kit, EveryGenerator,
-    testing::Values(GeneratorCase{"gen_circle_walk", "validate_circle_walk", {"-n", "30", "-shape", "sparse"}},
-                    GeneratorCase{"gen_circle_walk", "validate_circle_walk", {"-n", "30", "-shape", "extreme"}},
-                    GeneratorCase{"gen_circle_walk", "validate_circle_walk", {"-n", "30", "-amax", "1000000000"}},
-                    GeneratorCase{"gen_op_walk", "validate_op_walk", {"-n", "30", "-m", "7", "-words", "other"}},
-                    GeneratorCase{"gen_op_walk", "validate_op_walk", {"-n", "1", "-m", "0", "-bits", "32"}},
-                    GeneratorCase{"gen_gap_window", "validate_gap_window", {"-n", "30", "-shape", "same"}},
-                    GeneratorCase{"gen_gap_window", "validate_gap_window", {"-n", "1"}},
-                    GeneratorCase{"gen_replies", "validate_replies", {"-zmax", "2147483646"}}),
+    Kit, EveryGenerator, testing::ValuesIn(generator_cases),
     [](const testing::TestParamInfo<GeneratorCase>& info) { return std::to_string(info.index) + "_" + info.param.generator; });
+
+// Every problem of judge/config.json (its generator and validator, passed
+// in by the build) has cases above.
+TEST(ConfiguredProblems, EveryGeneratorHasCases) {
+    std::istringstream pairs(CONFIGURED_GENERATORS);
+    int problems = 0;
+    for (std::string pair; pairs >> pair; ++problems) {
+        bool listed = std::any_of(generator_cases.begin(), generator_cases.end(), [&pair](const GeneratorCase& c) {
+            return pair == std::string(c.generator) + ":" + c.validator;
+        });
+        EXPECT_TRUE(listed) << pair << " (generator:validator of a problem in judge/config.json) has no GeneratorCase";
+    }
+    EXPECT_GT(problems, 0) << "no problem passed in by the build";
+}
 
 TEST(CircleWalkGenerator, EqualCountsAndValueRanges) {
     auto rows = lines(generate("gen_circle_walk", {"-n", "50", "-shape", "equal", "-amax", "7", "-bmin", "-3", "-bmax", "4"}));

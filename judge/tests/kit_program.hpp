@@ -5,6 +5,6 @@
 
 #include <string>
 
-#include "run_program.hpp"
+#include "tests/support/run_program.hpp"
 
 inline std::string kit_program(const std::string& name) { return program_path(JUDGE_BIN_DIR, name); }

@@ -2,7 +2,7 @@
 // worked values of the counting definition.
 #include <gtest/gtest.h>
 
-#include "pair_count.hpp"
+#include "judge/replies/pair_count.hpp"
 
 namespace {
 

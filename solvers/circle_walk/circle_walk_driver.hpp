@@ -10,9 +10,9 @@
 #include <iostream>
 #include <vector>
 
-#include "circle_walk_reader.hpp"
-#include "input_refusal.hpp"
-#include "walk_segment_tree.hpp"
+#include "solvers/circle_walk/circle_walk_reader.hpp"
+#include "solvers/circle_walk/walk_segment_tree.hpp"
+#include "solvers/common/input_refusal.hpp"
 
 namespace circle_walk {
 

@@ -11,7 +11,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "input_refusal.hpp"
+#include "solvers/common/input_refusal.hpp"
 
 namespace circle_walk {
 

@@ -13,13 +13,13 @@
 #include <utility>
 #include <vector>
 
-#include "answer.hpp"
-#include "block_change_variants.hpp"
-#include "digit_changes.hpp"
-#include "equation.hpp"
-#include "key_filter.hpp"
-#include "modular.hpp"
-#include "token_reader.hpp"
+#include "equation/answer.hpp"
+#include "equation/digit_changes.hpp"
+#include "equation/equation.hpp"
+#include "equation/modular.hpp"
+#include "solvers/equation/block_change_variants.hpp"
+#include "solvers/equation/key_filter.hpp"
+#include "solvers/equation/token_reader.hpp"
 
 namespace eqsolve {
 

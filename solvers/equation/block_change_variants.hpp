@@ -9,7 +9,7 @@
 #include <map>
 #include <string>
 
-#include "digit_changes.hpp"
+#include "equation/digit_changes.hpp"
 
 namespace eqsolve {
 

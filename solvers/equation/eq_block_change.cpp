@@ -3,8 +3,8 @@
 // in the number of digit candidates of the equation (hash lookups).
 #include <iostream>
 
-#include "block_change_solver.hpp"
-#include "input_refusal.hpp"
+#include "solvers/common/input_refusal.hpp"
+#include "solvers/equation/block_change_solver.hpp"
 
 int main() {
     std::ios::sync_with_stdio(false);

@@ -4,8 +4,8 @@
 // the equation (hash lookups).
 #include <iostream>
 
-#include "block_change_solver.hpp"
-#include "input_refusal.hpp"
+#include "solvers/common/input_refusal.hpp"
+#include "solvers/equation/block_change_solver.hpp"
 
 int main() {
     std::ios::sync_with_stdio(false);

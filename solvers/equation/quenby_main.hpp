@@ -5,8 +5,8 @@
 
 #include <iostream>
 
-#include "quenby_reader.hpp"
-#include "quenby_search.hpp"
+#include "solvers/equation/quenby_reader.hpp"
+#include "solvers/equation/quenby_search.hpp"
 
 namespace eqsolve {
 

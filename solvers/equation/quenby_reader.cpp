@@ -1,4 +1,4 @@
-#include "quenby_reader.hpp"
+#include "solvers/equation/quenby_reader.hpp"
 
 #include <cctype>
 #include <charconv>

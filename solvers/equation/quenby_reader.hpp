@@ -7,8 +7,8 @@
 #include <iosfwd>
 #include <vector>
 
-#include "equation.hpp"
-#include "input_refusal.hpp"
+#include "equation/equation.hpp"
+#include "solvers/common/input_refusal.hpp"
 
 namespace eqsolve {
 

@@ -14,13 +14,13 @@
 #include <utility>
 #include <vector>
 
-#include "answer.hpp"
-#include "digit_changes.hpp"
-#include "equation.hpp"
-#include "quenby_reader.hpp"
-#include "modular.hpp"
-#include "recorded_changes.hpp"
-#include "residue_map.hpp"
+#include "equation/answer.hpp"
+#include "equation/digit_changes.hpp"
+#include "equation/equation.hpp"
+#include "equation/modular.hpp"
+#include "solvers/equation/quenby_reader.hpp"
+#include "solvers/equation/recorded_changes.hpp"
+#include "solvers/equation/residue_map.hpp"
 
 namespace eqsolve {
 

@@ -18,7 +18,7 @@
 #include <utility>
 #include <vector>
 
-#include "residue_map.hpp"
+#include "solvers/equation/residue_map.hpp"
 
 namespace eqsolve {
 

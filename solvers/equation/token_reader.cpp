@@ -1,4 +1,4 @@
-#include "token_reader.hpp"
+#include "solvers/equation/token_reader.hpp"
 
 #include <cctype>
 #include <istream>

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "input_refusal.hpp"
+#include "solvers/common/input_refusal.hpp"
 
 namespace eqsolve {
 

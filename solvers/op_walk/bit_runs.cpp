@@ -1,5 +1,5 @@
 // Run lengths of one bit along the round cycles; see bit_runs.hpp.
-#include "bit_runs.hpp"
+#include "solvers/op_walk/bit_runs.hpp"
 
 #include <climits>
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "round_cycles.hpp"
+#include "solvers/op_walk/round_cycles.hpp"
 
 namespace op_walk {
 

@@ -1,7 +1,7 @@
 // Token reading of an operation-walk test; see op_walk_reader.hpp.
-#include "op_walk_reader.hpp"
+#include "solvers/op_walk/op_walk_reader.hpp"
 
-#include "input_refusal.hpp"
+#include "solvers/common/input_refusal.hpp"
 
 namespace op_walk {
 

@@ -1,10 +1,10 @@
 // Cycle solver of the operation walk; see op_walk_solver.hpp.
-#include "op_walk_solver.hpp"
+#include "solvers/op_walk/op_walk_solver.hpp"
 
 #include <algorithm>
 
-#include "bit_runs.hpp"
-#include "round_cycles.hpp"
+#include "solvers/op_walk/bit_runs.hpp"
+#include "solvers/op_walk/round_cycles.hpp"
 
 namespace op_walk {
 namespace {

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "op_walk_reader.hpp"
+#include "solvers/op_walk/op_walk_reader.hpp"
 
 namespace op_walk {
 

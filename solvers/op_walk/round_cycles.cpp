@@ -1,5 +1,5 @@
 // Cycle decomposition of the round step; see round_cycles.hpp.
-#include "round_cycles.hpp"
+#include "solvers/op_walk/round_cycles.hpp"
 
 #include <cassert>
 

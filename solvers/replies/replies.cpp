@@ -1,8 +1,8 @@
 // The `replies` formula. Each halving stays where it is: once the values
 // wrap, moving a truncating division changes the result.
-#include "replies.hpp"
+#include "solvers/replies/replies.hpp"
 
-#include "wrapping_int32.hpp"
+#include "solvers/replies/wrapping_int32.hpp"
 
 namespace replies {
 

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "wrapping_int32.hpp"
+#include "solvers/replies/wrapping_int32.hpp"
 
 namespace replies {
 

@@ -7,8 +7,8 @@
 #include <limits>
 #include <string>
 
-#include "input_refusal.hpp"
-#include "wrapping.hpp"
+#include "solvers/common/input_refusal.hpp"
+#include "solvers/common/wrapping.hpp"
 
 namespace replies {
 

@@ -1,4 +1,4 @@
-#include "case_table.hpp"
+#include "tests/support/case_table.hpp"
 
 #include <cctype>
 #include <stdexcept>

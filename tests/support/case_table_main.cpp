@@ -5,8 +5,8 @@
 #include <iostream>
 #include <sstream>
 
-#include "case_table.hpp"
-#include "run_program.hpp"
+#include "tests/support/case_table.hpp"
+#include "tests/support/run_program.hpp"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The case-table reader: exact bytes, escapes, defaults and syntax errors.
 #include <gtest/gtest.h>
 
-#include "case_table.hpp"
+#include "tests/support/case_table.hpp"
 
 TEST(CaseTable, ReadsFieldsEscapesAndDefaults) {
     auto cases = parse_case_table(

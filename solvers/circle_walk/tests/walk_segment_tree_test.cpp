@@ -5,7 +5,7 @@
 #include <random>
 #include <tuple>
 
-#include "../walk_segment_tree.hpp"
+#include "solvers/circle_walk/walk_segment_tree.hpp"
 
 namespace {
 

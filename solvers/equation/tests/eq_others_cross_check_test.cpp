@@ -8,8 +8,8 @@
 
 #include <sstream>
 
-#include "repair_check.hpp"
-#include "run_program.hpp"
+#include "solvers/equation/tests/repair_check.hpp"
+#include "tests/support/run_program.hpp"
 
 using namespace equation;
 using namespace eqsolve::testing;

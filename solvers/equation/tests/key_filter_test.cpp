@@ -5,7 +5,7 @@
 #include <random>
 #include <vector>
 
-#include "key_filter.hpp"
+#include "solvers/equation/key_filter.hpp"
 
 TEST(KeyFilter, EveryAddedKeyIsPresentAndMostOthersAreNot) {
     std::mt19937_64 rng(3);

@@ -1,12 +1,12 @@
-#include "plain_reference_search.hpp"
+#include "solvers/equation/tests/plain_reference_search.hpp"
 
 #include <map>
 #include <sstream>
 #include <unordered_map>
 #include <vector>
 
-#include "modular.hpp"
-#include "digit_changes.hpp"
+#include "equation/digit_changes.hpp"
+#include "equation/modular.hpp"
 
 namespace eqsolve::testing {
 

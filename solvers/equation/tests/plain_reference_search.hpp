@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "equation.hpp"
+#include "equation/equation.hpp"
 
 namespace eqsolve::testing {
 

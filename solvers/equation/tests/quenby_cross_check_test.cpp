@@ -6,8 +6,8 @@
 
 #include <map>
 
-#include "repair_check.hpp"
-#include "run_program.hpp"
+#include "solvers/equation/tests/repair_check.hpp"
+#include "tests/support/run_program.hpp"
 
 using namespace equation;
 using namespace eqsolve::testing;

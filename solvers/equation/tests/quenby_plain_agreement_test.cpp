@@ -5,9 +5,9 @@
 
 #include <random>
 
-#include "equation.hpp"
-#include "plain_reference_search.hpp"
-#include "run_program.hpp"
+#include "equation/equation.hpp"
+#include "solvers/equation/tests/plain_reference_search.hpp"
+#include "tests/support/run_program.hpp"
 
 using namespace equation;
 using namespace eqsolve::testing;

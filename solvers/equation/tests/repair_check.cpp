@@ -1,4 +1,4 @@
-#include "repair_check.hpp"
+#include "solvers/equation/tests/repair_check.hpp"
 
 #include <set>
 #include <sstream>

@@ -7,7 +7,7 @@
 #include <random>
 #include <string>
 
-#include "equation.hpp"
+#include "equation/equation.hpp"
 
 namespace eqsolve::testing {
 

@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "plain_gap_window.hpp"
-#include "run_program.hpp"
+#include "solvers/gap_window/tests/plain_gap_window.hpp"
+#include "tests/support/run_program.hpp"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <random>
 #include <string>
 
-#include "replies.hpp"
-#include "run_program.hpp"
-#include "wrapping_int32.hpp"
+#include "solvers/replies/replies.hpp"
+#include "solvers/replies/wrapping_int32.hpp"
+#include "tests/support/run_program.hpp"
 
 namespace {
 

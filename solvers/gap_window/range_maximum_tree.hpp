@@ -9,12 +9,12 @@
 
 namespace gap_window {
 
-class segtree {
+class RangeMaximumTree {
 public:
     static constexpr int64_t EMPTY = -1000000000000000000;  // maximum of an empty range
 
     // gaps must not be empty.
-    explicit segtree(const std::vector<int64_t>& gaps)
+    explicit RangeMaximumTree(const std::vector<int64_t>& gaps)
         : last_(static_cast<int64_t>(gaps.size()) - 1), t_(4 * gaps.size(), EMPTY) {
         build(gaps, 0, 0, last_);
     }
