@@ -57,6 +57,8 @@ def problem_title(body_path):
 
 
 def seconds_text(seconds):
+    if seconds is None:
+        return "not given"
     return f"{seconds:g} second" + ("" if seconds == 1 else "s")
 
 
