@@ -10,7 +10,7 @@ import re
 
 SYMBOLS = {r"\le": "≤", r"\leq": "≤", r"\ge": "≥", r"\geq": "≥", r"\cdot": "·", r"\ldots": "…", r"\dots": "…",
            r"\cdots": "⋯", r"\bmod": " mod ", r"\circ": "∘", r"\times": "×", r"\ne": "≠", r"\neq": "≠",
-           r"\infty": "∞", r"\qquad": "&emsp;&emsp;", r"\quad": "&emsp;", r"\,": "&thinsp;", r"\ ": " ",
+           r"\infty": "∞", r"\oplus": "⊕", r"\lor": "∨", r"\land": "∧", r"\qquad": "&emsp;&emsp;", r"\quad": "&emsp;", r"\,": "&thinsp;", r"\ ": " ",
            r"\{": "{", r"\}": "}", r"\%": "%", r"\&": "&amp;", r"\_": "_", "~": "&nbsp;", "--": "–"}
 COMMAND = re.compile(r"\\[a-zA-Z]+|\\.")
 
