@@ -26,13 +26,17 @@ def _group(text, start):
 
 
 def _math(text):
+    return "<i class=math>" + _formula(text) + "</i>"
+
+
+def _formula(text):
     out, i = [], 0
     while i < len(text):
         c = text[i]
         if c in "^_" and i + 1 < len(text):
             tag = "sup" if c == "^" else "sub"
             inner, i = _group(text, i + 1) if text[i + 1] == "{" else (text[i + 1], i + 2)
-            out.append(f"<{tag}>{_math(inner)}</{tag}>")
+            out.append(f"<{tag}>{_formula(inner)}</{tag}>")
             continue
         match = COMMAND.match(text, i)
         if match and match.group() in (r"\mbox", r"\text", r"\texttt"):
@@ -45,7 +49,7 @@ def _math(text):
             continue
         out.append("" if c in "{}" else html.escape(c))
         i += 1
-    return "<i class=math>" + "".join(out) + "</i>"
+    return "".join(out)
 
 
 def _inline(text):

@@ -268,6 +268,22 @@ class Statements(unittest.TestCase):
                 self.assertTrue(os.path.getsize(pdf) > 0, problem.name)
                 self.assertEqual([], overfull, problem.name)
 
+    def test_the_statement_command_writes_the_pdf_and_the_page(self):
+        with tempfile.TemporaryDirectory() as scratch:
+            done = subprocess.run([sys.executable, "-B", os.path.join(JUDGE, "run.py"), "statement", "--problem",
+                                   "replies", "--html", "--out", scratch, "--bin-dir", KIT_BIN, "--bin-dir",
+                                   PROGRAM_BIN], capture_output=True, text=True)
+            self.assertEqual(0, done.returncode, done.stdout + done.stderr)
+            with open(os.path.join(scratch, "replies.pdf"), "rb") as f:
+                self.assertEqual(b"%PDF", f.read(4))
+            with open(os.path.join(scratch, "replies.html"), encoding="utf-8") as f:
+                page = f.read()
+        # The header, a formula, and the sample with the reference's answer.
+        for words in ("Problem <code>replies</code>", "Time limit: 1 second", "Memory limit: 64 MB",
+                      "2<sup>31</sup>", "<h3>Sample input 1</h3><pre>2 3 5\n</pre>",
+                      "<h3>Sample output 1</h3><pre>10 11\n</pre>"):
+            self.assertIn(words, page)
+
     def test_a_short_name_latex_cannot_set_fails_as_in_the_header(self):
         with tempfile.TemporaryDirectory() as scratch:
             body = os.path.join(JUDGE, "replies", "statement", "problem.en.tex")
