@@ -233,7 +233,7 @@ def judge_modern(package, programs, submissions, cases, settings, scratch, say):
                     continue
                 problems.append(f"none of {', '.join(required)} on any case")
             tle_required = required and "TLE" in required and verdicts & set(required) == {"TLE"}
-            if tle_required and not any(r.verdict == "TLE" and r.cpu > stop for r in runs):
+            if tle_required and not any(r.stopped or r.cpu > stop for r in runs):
                 say(f"  warning: {where}/{entry}: no time limit beyond {stop:g}s "
                     f"(x {package.limit_to_tle:g}): sensitive to the time limit")
         counts = ", ".join(f"{v} {sum(r.verdict == v for r in runs)}" for v in ("AC", "WA", "TLE", "RTE")

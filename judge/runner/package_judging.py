@@ -111,6 +111,7 @@ class CaseRun:
     verdict: str      # AC, WA, TLE, RTE
     cpu: float
     message: str
+    stopped: bool = False   # stopped at the CPU limit it was run under
 
 
 def run_case(package, programs, binary, case_base, time_limit, stop_at, scratch):
@@ -124,7 +125,7 @@ def run_case(package, programs, binary, case_base, time_limit, stop_at, scratch)
                            3 * (stop_at or 60) + 10, 2 * package.memory_mb, stop_at)
         cpu = done.cpu or 0.0
         if done.killed or (time_limit is not None and cpu > time_limit):
-            return CaseRun("TLE", cpu, f"{cpu:.2f}s")
+            return CaseRun("TLE", cpu, f"{cpu:.2f}s" + (" (stopped)" if done.killed else ""), done.killed)
         if done.memory_kb is not None and done.memory_kb > package.memory_mb * 1024:
             return CaseRun("RTE", cpu, f"{done.memory_kb // 1024} MB of memory")
         if os.path.getsize(out) + os.path.getsize(err) > package.output_mb * 1024 * 1024:
