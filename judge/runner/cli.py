@@ -38,8 +38,9 @@ COMMANDS = """commands:
              problem's time limit in judge/<problem>/time_limit.txt
   matrix     kill matrix and minimal test set from a saved results file
   stress     random small tests until a solver fails
-  export     the verdict run, then each problem whose expectations are met
-             as a contest package folder and zip (default build/packages)
+  export     the verdict run (from its cache), then each problem whose
+             expectations are met as a contest package folder and zip, in
+             both versions of the format (build/packages/<version>/)
   check-package
              judge exported packages from their own files, as a contest
              system would
