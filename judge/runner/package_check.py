@@ -232,8 +232,9 @@ def judge_modern(package, programs, submissions, cases, settings, scratch, say):
                 if required == ["TLE"] and settings.lenient_time_limits:
                     continue
                 problems.append(f"none of {', '.join(required)} on any case")
-            tle_required = required and "TLE" in required and verdicts & set(required) == {"TLE"}
-            if tle_required and not any(r.stopped or r.cpu > stop for r in runs):
+            elif required == ["TLE"] and not any(r.stopped or r.cpu > stop for r in runs):
+                # The required time limit shows only between the limit and
+                # the wider stop: a slower machine may turn it around.
                 say(f"  warning: {where}/{entry}: no time limit beyond {stop:g}s "
                     f"(x {package.limit_to_tle:g}): sensitive to the time limit")
         counts = ", ".join(f"{v} {sum(r.verdict == v for r in runs)}" for v in ("AC", "WA", "TLE", "RTE")
@@ -269,12 +270,13 @@ def check_package(package, settings, launcher, scratch, say):
     validation_faults, rejected = validate_cases(package, programs, validators, scratch, settings.jobs, say)
     faults += validation_faults + text_file_faults(package) + duplicate_inputs(package)
     cases = [(name, base) for name, base in package.tests if name not in rejected]
+    answer_faults = []
     for name, base in cases:
         accepted, message = judge_output(package, programs, base, base + ".ans", scratch)
         if not accepted:
-            faults.append(f"the output validator rejects {name}.ans: {message}")
-    say("  every answer passes the output validator" if not any("rejects" in f and ".ans" in f for f in faults)
-        else "  an answer fails the output validator")
+            answer_faults.append(f"the output validator rejects {name}.ans: {message}")
+    say(f"  {len(cases) - len(answer_faults)} of {len(cases)} answers pass the output validator")
+    faults += answer_faults
     if package.version == LEGACY:
         faults += judge_legacy(package, programs, submissions, cases, settings, scratch, say)
     else:
