@@ -8,7 +8,7 @@ import os
 import sys
 import time
 
-from . import calibrate, export, html_report, package_check, plans, report, result_cache, stress
+from . import calibrate, export, html_report, package_check, plans, report, result_cache, statement_command, stress
 from .mutants import engine as mutants_engine, front_end, report as mutants_report, source as mutants_source
 from .expectations import is_valid
 from .judging import Settings, run_problems
@@ -24,6 +24,8 @@ DEFAULT_PAGE = os.path.join(ROOT, "build", "judge", "report.html")
 DEFAULT_MUTANTS = os.path.join(ROOT, "build", "judge", "mutants.json")
 # Mutants per problem by default: about five minutes of a problem on two cores.
 DEFAULT_BUDGET = 60
+# Seconds after which a program is stopped when no time limits apply.
+DEFAULT_GUARD = 60.0
 DEFAULT_BIN_DIRS = [os.path.join(ROOT, "build", "bin"), os.path.join(ROOT, "build", "judge", "bin")]
 
 COMMANDS = """commands:
@@ -36,11 +38,14 @@ COMMANDS = """commands:
              problem's time limit in judge/<problem>/time_limit.txt
   matrix     kill matrix and minimal test set from a saved results file
   stress     random small tests until a solver fails
-  export     the verdict run, then each problem whose expectations are met
-             as a contest package folder and zip (default build/packages)
+  export     the verdict run (from its cache), then each problem whose
+             expectations are met as a contest package folder and zip, in
+             both versions of the format (build/packages/<version>/)
   check-package
              judge exported packages from their own files, as a contest
              system would
+  statement  each statement as a contest system shows it (header with the
+             limits, samples appended), as a PDF in build/statements/
   mutants    mutation analysis: small wrong versions of each reference,
              judged on the plan; lists the survivors with a test that kills
              each, and the plan's mutation score
@@ -85,7 +90,7 @@ def build_parser():
     run.add_argument("--no-time-limits", action="store_true", help="judge no time limits (only a long guard)")
     run.add_argument("--no-memory-limits", action="store_true",
                      help="judge no memory limits (sanitizer builds reserve huge address space)")
-    run.add_argument("--guard", type=float, default=60.0,
+    run.add_argument("--guard", type=float, default=DEFAULT_GUARD,
                      help="seconds after which a program is stopped when no time limits apply")
     run.add_argument("--results", help="write per-test results and the run's context here (.json or .csv)")
     run.add_argument("--kill-matrix", action="store_true", help="also print the kill matrix and a minimal test set")
@@ -111,10 +116,18 @@ def build_parser():
     ex = commands.add_parser("export", help="every problem as a contest package (folder and zip)")
     common_options(ex)
     ex.add_argument("--profile", choices=["full", "quick"], default="full", help="the tests to export")
-    ex.add_argument("--out", default=os.path.join(ROOT, "build", "packages"))
+    ex.add_argument("--out", default=os.path.join(ROOT, "build", "packages"),
+                    help="the packages go to OUT/<version>/<name>/ and OUT/<version>/<name>.zip")
+    ex.add_argument("--format", choices=export.FORMATS, default="all",
+                    help="the package format's version: legacy, 2025-09 or all (both)")
     ex.add_argument("--build-dir", default=os.path.join(ROOT, "build"), help="where compile_commands.json is")
     ex.add_argument("--jobs", type=int, default=os.cpu_count() or 1, help="programs run at once")
     package_check.add_arguments(commands.add_parser("check-package", help="judge packages from their files alone"))
+    sm = commands.add_parser("statement", help="each statement as a contest system shows it, as a PDF")
+    common_options(sm)
+    sm.add_argument("--out", default=os.path.join(ROOT, "build", "statements"),
+                    help="where the PDFs (and pages) go")
+    sm.add_argument("--html", action="store_true", help="also write each statement as an HTML page")
     mu = commands.add_parser("mutants", help="mutants of each reference judged on the plan")
     common_options(mu)
     mu.add_argument("--budget", type=int, default=DEFAULT_BUDGET,
@@ -136,6 +149,7 @@ def build_parser():
 
 def parse(argv):
     if not argv or argv[0] not in ("run", "calibrate", "matrix", "stress", "export", "check-package", "mutants",
+                                   "statement",
                                    "-h", "--help"):
         argv = ["run"] + list(argv)
     return build_parser().parse_args(argv)
@@ -261,17 +275,33 @@ def command_stress(args, problems):
 
 def command_export(args, problems):
     quick = args.profile == "quick"
-    work = os.path.abspath(args.work_dir or os.path.join(ROOT, "build", "judge", "work", "export-" + args.profile))
+    # The verdict run's own work folder and cache: an export right after a
+    # verdict run with nothing changed judges nothing again.
+    work = os.path.abspath(args.work_dir or os.path.join(ROOT, "build", "judge", "work", args.profile))
+    cache = result_cache.ResultCache(os.path.join(work, ".cache"))
     settings = Settings(bin_dirs=bin_dirs(args), work_dir=work, jobs=max(1, args.jobs), quick=quick,
-                        time_limits=not quick, memory_limits=True, guard_seconds=60.0)
+                        time_limits=not quick, memory_limits=True, guard_seconds=DEFAULT_GUARD, cache=cache)
     chosen = selected(args, problems)
     out = os.path.abspath(args.out)
+    versions = list(export.VERSIONS) if args.format == "all" else [args.format]
     try:
         export.prepare_output(out)
     except export.ExportError as e:
         raise KitError(e)
+    started = time.monotonic()
     runs = run_problems(chosen, settings, Progress(force=args.progress))
-    return export.export(runs, settings, out, os.path.abspath(args.build_dir))
+    status = export.export(runs, settings, out, os.path.abspath(args.build_dir), versions, settings.jobs)
+    print(f"cache: {cache.summary()}")
+    print(f"{'exported' if status == 0 else 'NOT ALL EXPORTED'} ({args.profile} profile, "
+          f"{time.monotonic() - started:.0f}s, packages in {shown_path(out)})")
+    return 2 if any(run.errors for run in runs) else status
+
+
+def command_statement(args, problems):
+    out = os.path.abspath(args.out)
+    settings = Settings(bin_dirs=bin_dirs(args), work_dir=os.path.join(out, "work"), jobs=1, quick=True,
+                        time_limits=False, memory_limits=False, guard_seconds=DEFAULT_GUARD)
+    return statement_command.run(selected(args, problems), settings, out, args.html, sys.stdout)
 
 
 def command_mutants(args, problems):
@@ -301,7 +331,8 @@ def main(argv):
     if args.command == "check-package":
         return package_check.main(args)
     command = {"run": command_run, "calibrate": command_calibrate, "matrix": command_matrix,
-               "stress": command_stress, "export": command_export, "mutants": command_mutants}[args.command]
+               "stress": command_stress, "export": command_export, "mutants": command_mutants,
+               "statement": command_statement}[args.command]
     try:
         problems = plans.load_problems(args.config)
     except plans.PlanError as e:
@@ -313,7 +344,7 @@ def main(argv):
     try:
         return command(args, problems)
     except (KitError, plans.PlanError, LimitsError, report.ResultsError, SolutionError, front_end.FrontEndMissing,
-            mutants_source.SourceError, mutants_engine.MutantsError) as e:
+            mutants_source.SourceError, mutants_engine.MutantsError, statement_command.StatementError) as e:
         return _fault(e)
     except OSError as e:
         return _fault(f"{e.filename}: {e.strerror}")

@@ -1,263 +1,52 @@
-"""Checks contest packages in the open problem package format (legacy
-version) from their own files alone, as a contest system would take them:
-compiles the input validators, the output validator and every submission,
-validates every test (and rejects corrupted copies), feeds every answer to
-the output validator, compiles the statement with LuaLaTeX, and judges every
-submission test by test up to its first failure (samples first, then secret
-tests in name order) under the limits problem.yaml implies. Exit status 1
-when anything does not hold, such as a submission whose verdict is not its
-folder's. Costs one compile per program and one run per submission and test
-up to the first failure."""
+"""Checks contest packages of both versions of the open problem package
+format from their own files alone, as a contest system would take them:
+the package's name, the statement compiled with LuaLaTeX inside the
+problem-set class a system wraps it in (statement.py), the input
+validators' verdict on every case (and on corrupted copies), every answer
+through the output validator, for 2025-09 the validation data, and every
+submission judged under the limits the package sets:
 
-import hashlib
+- legacy: test by test up to the first failure (samples first, then secret
+  tests in name order); the verdict must be the folder's; the time limit is
+  the slowest accepted run x time_multiplier rounded up, compared with
+  .timelimit (a warning when they differ);
+- 2025-09: on every case; the verdicts must lie in the permitted sets and
+  show the required ones of submissions.yaml (or the folder's own rule);
+  the time limit must be at least ac_to_time_limit x the slowest accepted
+  run, and a required time limit must hold at time_limit_to_tle x the
+  limit (a warning otherwise).
+
+Exit status 1 when anything does not hold. Programs run through the
+kit's launcher (kit_run), as in the verdict runs."""
+
 import math
 import os
-import re
-import resource
 import shutil
-import signal
-import subprocess
 import sys
 import tempfile
-import threading
 import time
 import zipfile
 from concurrent.futures import ThreadPoolExecutor
 
-COMPILE = ["g++", "-g", "-O2", "-std=gnu++23", "-static"]
-COMPILE_LIBS = ["-lrt", "-Wl,--whole-archive", "-lpthread", "-Wl,--no-whole-archive"]
-ACCEPT, REJECT = 42, 43
-FOLDERS = {"accepted": "AC", "wrong_answer": "WA", "time_limit_exceeded": "TLE", "run_time_error": "RTE"}
-DEFAULT_MULTIPLIER, DEFAULT_MARGIN, DEFAULT_MEMORY_MB = 5.0, 2.0, 2048
-STATEMENT_WRAPPER = r"""\documentclass{article}
-\newcommand{\problemname}[1]{\section*{#1}}
-\begin{document}
-\input{%s}
-\end{document}
-"""
+from . import statement
+from .judging import LAUNCHER, find_program
+from .package_judging import CORRUPTIONS, compile_program, judge_output, run_case, run_tool
+from .package_reading import ACCEPT, LEGACY, LEGACY_FOLDERS, NAME, PACKAGE_NAME, REJECT, Package, PackageError
 
-
-class PackageError(Exception):
-    pass
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+LAUNCHER_DIRS = [os.path.join(ROOT, "build", "judge", "bin")]
 
 
 def add_arguments(parser):
-    parser.add_argument("packages", nargs="+", help="a problem folder or zip, or a folder holding them")
+    parser.add_argument("packages", nargs="+", help="a problem folder or zip, or a folder holding them "
+                                                    "(also OUT/legacy and OUT/2025-09 of an export)")
     parser.add_argument("--jobs", type=int, default=2, help="programs run at once")
     parser.add_argument("--cache-dir", help="keep compiled programs here between checks")
+    parser.add_argument("--bin-dir", action="append", default=[],
+                        help="where the kit's launcher kit_run is (default build/judge/bin)")
     parser.add_argument("--lenient-time-limits", action="store_true",
-                        help="a time_limit_exceeded/ submission accepted on every test passes "
+                        help="a submission whose required time limit shows on no case passes "
                              "(packages of small tests that cannot show a time limit)")
-
-
-# ---- problem.yaml: the flat subset of YAML the format's files use.
-
-def parse_yaml(text):
-    root, stack = {}, [(-1, None)]
-    stack[0] = (-1, root)
-    for raw in text.splitlines():
-        line = raw.split(" #")[0].rstrip() if not raw.lstrip().startswith("#") else ""
-        if not line.strip():
-            continue
-        indent = len(line) - len(line.lstrip())
-        key, sep, value = line.strip().partition(":")
-        if not sep:
-            raise PackageError(f"problem.yaml: cannot read the line {raw!r}")
-        while stack[-1][0] >= indent:
-            stack.pop()
-        parent = stack[-1][1]
-        value = value.strip()
-        if not value:
-            parent[key] = {}
-            stack.append((indent, parent[key]))
-        else:
-            if len(value) >= 2 and value[0] == value[-1] and value[0] in "'\"":
-                value = value[1:-1].replace('\\"', '"').replace("\\\\", "\\")
-            parent[key] = value
-    return root
-
-
-KNOWN_KEYS = {"type", "name", "uuid", "author", "source", "source_url", "license", "rights_owner", "limits",
-              "validation", "validator_flags", "grading", "keywords"}
-KNOWN_LIMITS = {"time_multiplier", "time_safety_margin", "memory", "output", "code", "compilation_time",
-                "compilation_memory", "validation_time", "validation_memory", "validation_output"}
-
-
-# ---- running programs
-
-class Run:
-    def __init__(self, status, cpu, memory_kb, timed_out, signal_number):
-        self.status, self.cpu, self.memory_kb = status, cpu, memory_kb
-        self.timed_out, self.signal = timed_out, signal_number
-
-
-def run(command, stdin_path, stdout_path, cpu_limit=None, memory_mb=None, wall_limit=600.0, stderr_path=None):
-    """Runs a program with the CPU time and address space limits; its own
-    CPU time and peak memory come from the kernel's accounting."""
-    def limits():
-        if cpu_limit is not None:
-            seconds = int(math.ceil(cpu_limit)) + 1
-            resource.setrlimit(resource.RLIMIT_CPU, (seconds, seconds + 1))
-        if memory_mb is not None:
-            # The resident peak is judged; the address space is capped at
-            # twice the limit only to stop runaway allocations.
-            size = 2 * memory_mb * 1024 * 1024
-            resource.setrlimit(resource.RLIMIT_AS, (size, size))
-        resource.setrlimit(resource.RLIMIT_STACK, (resource.RLIM_INFINITY, resource.RLIM_INFINITY))
-    with open(stdin_path, "rb") as fin, open(stdout_path, "wb") as fout, \
-            open(stderr_path or os.devnull, "wb") as ferr:
-        process = subprocess.Popen(command, stdin=fin, stdout=fout, stderr=ferr, preexec_fn=limits)
-        timer = threading.Timer(wall_limit, lambda: process.kill())
-        timer.start()
-        try:
-            _, status, usage = os.wait4(process.pid, 0)
-        finally:
-            timer.cancel()
-        process.returncode = 0  # reaped above
-    cpu = usage.ru_utime + usage.ru_stime
-    if os.WIFSIGNALED(status):
-        number = os.WTERMSIG(status)
-        over = number in (signal.SIGXCPU, signal.SIGKILL) and cpu_limit is not None
-        return Run(None, cpu, usage.ru_maxrss, over or (cpu_limit is not None and cpu > cpu_limit), number)
-    return Run(os.WEXITSTATUS(status), cpu, usage.ru_maxrss, cpu_limit is not None and cpu > cpu_limit, None)
-
-
-def compile_program(source, cache_dir, scratch):
-    """The path of the compiled program (or a PackageError with the
-    compiler's first lines)."""
-    files = [source] if os.path.isfile(source) else sorted(
-        os.path.join(source, f) for f in os.listdir(source) if f.endswith((".cpp", ".cc", ".cxx")))
-    if not files:
-        raise PackageError(f"{source}: no C++ source")
-    digest = hashlib.sha256(" ".join(COMPILE + COMPILE_LIBS).encode())
-    for f in files:
-        with open(f, "rb") as h:
-            digest.update(h.read())
-    folder = cache_dir or scratch
-    binary = os.path.join(folder, digest.hexdigest()[:24])
-    if os.path.exists(binary):
-        return binary
-    partial = binary + f".partial{threading.get_ident()}"
-    done = subprocess.run(COMPILE + ["-o", partial] + files + COMPILE_LIBS, capture_output=True, text=True)
-    if done.returncode != 0:
-        raise PackageError(f"{source} does not compile: " + " | ".join(done.stderr.splitlines()[:3]))
-    os.replace(partial, binary)
-    return binary
-
-
-# ---- judging
-
-def compare_tokens(answer, output, flags):
-    """The format's default output comparison: whitespace-separated tokens,
-    case-insensitive unless case_sensitive, any amount of whitespace unless
-    space_change_sensitive; numbers within a tolerance when one is given."""
-    case = "case_sensitive" in flags
-    tolerance = {}
-    for i, flag in enumerate(flags):
-        if flag.startswith("float_") and i + 1 < len(flags):
-            tolerance[flag] = float(flags[i + 1])
-    want, got = answer.split(), output.split()
-    if "space_change_sensitive" in flags and re.findall(rb"\s+", answer) != re.findall(rb"\s+", output):
-        return False, "the whitespace differs"
-    if len(want) != len(got):
-        return False, f"{len(got)} tokens, expected {len(want)}"
-    for i, (a, b) in enumerate(zip(want, got), 1):
-        if (a == b) if case else (a.lower() == b.lower()):
-            continue
-        if tolerance:
-            try:
-                x, y = float(a), float(b)
-                absolute = tolerance.get("float_absolute_tolerance", tolerance.get("float_tolerance", 0.0))
-                relative = tolerance.get("float_relative_tolerance", tolerance.get("float_tolerance", 0.0))
-                if abs(x - y) <= absolute or abs(x - y) <= relative * abs(x):
-                    continue
-            except ValueError:
-                pass
-        return False, f"token {i}: expected {a.decode(errors='replace')!r}, found {b.decode(errors='replace')!r}"
-    return True, ""
-
-
-class Problem:
-    def __init__(self, folder):
-        self.folder = folder
-        self.name = os.path.basename(os.path.normpath(folder))
-        path = os.path.join(folder, "problem.yaml")
-        if not os.path.isfile(path):
-            raise PackageError(f"{folder}: no problem.yaml")
-        with open(path) as f:
-            self.config = parse_yaml(f.read())
-        unknown = set(self.config) - KNOWN_KEYS
-        if unknown:
-            raise PackageError(f"problem.yaml: unknown keys {', '.join(sorted(unknown))}")
-        limits = self.config.get("limits", {})
-        if set(limits) - KNOWN_LIMITS:
-            raise PackageError(f"problem.yaml: unknown limits {', '.join(sorted(set(limits) - KNOWN_LIMITS))}")
-        self.multiplier = float(limits.get("time_multiplier", DEFAULT_MULTIPLIER))
-        self.margin = float(limits.get("time_safety_margin", DEFAULT_MARGIN))
-        self.memory_mb = int(limits.get("memory", DEFAULT_MEMORY_MB))
-        self.custom = self.config.get("validation", "default").split()[0] == "custom"
-        self.flags = self.config.get("validator_flags", "").split()
-        self.tests = []
-        for group in ("sample", "secret"):
-            base = os.path.join(folder, "data", group)
-            if not os.path.isdir(base):
-                if group == "secret":
-                    raise PackageError("no data/secret")
-                continue
-            names = sorted(os.listdir(base))
-            stems = {os.path.splitext(n)[0] for n in names if n.endswith((".in", ".ans"))}
-            for stem in sorted(stems):
-                if not (os.path.isfile(os.path.join(base, stem + ".in")) and
-                        os.path.isfile(os.path.join(base, stem + ".ans"))):
-                    raise PackageError(f"data/{group}/{stem}: .in and .ans must come in pairs")
-                self.tests.append((f"{group}/{stem}", os.path.join(base, stem)))
-
-
-def judge_output(problem, programs, test_base, output_path, scratch):
-    """(accepted, message) of one output."""
-    if problem.custom:
-        feedback = tempfile.mkdtemp(dir=scratch)
-        done = run([programs["output_validator"], test_base + ".in", test_base + ".ans", feedback + "/"],
-                   output_path, os.devnull)
-        message = ""
-        path = os.path.join(feedback, "judgemessage.txt")
-        if os.path.exists(path):
-            with open(path) as f:
-                message = f.read().strip()
-        shutil.rmtree(feedback, ignore_errors=True)
-        if done.status not in (ACCEPT, REJECT):
-            raise PackageError(f"output validator failed on {test_base} (status {done.status}): {message}")
-        return done.status == ACCEPT, message
-    with open(test_base + ".ans", "rb") as a, open(output_path, "rb") as o:
-        return compare_tokens(a.read(), o.read(), problem.flags)
-
-
-def judge_submission(problem, programs, binary, time_limit, scratch, stop_at_first=True):
-    """(verdict, test, cpu of the slowest accepted test, message): the
-    first failing test's verdict, or AC."""
-    slowest = 0.0
-    for name, base in problem.tests:
-        out = tempfile.NamedTemporaryFile(dir=scratch, delete=False).name
-        err = out + ".err"
-        done = run([binary], base + ".in", out, cpu_limit=time_limit, memory_mb=problem.memory_mb,
-                   wall_limit=3 * (time_limit or 60) + 10, stderr_path=err)
-        try:
-            if done.timed_out:
-                return "TLE", name, slowest, f"{done.cpu:.2f}s"
-            if done.memory_kb > problem.memory_mb * 1024:
-                return "RTE", name, slowest, f"{done.memory_kb // 1024} MB"
-            if done.status != 0:
-                how = f"signal {done.signal}" if done.signal else f"exit {done.status}"
-                return "RTE", name, slowest, how
-            accepted, message = judge_output(problem, programs, base, out, scratch)
-            if not accepted:
-                return "WA", name, slowest, message
-            slowest = max(slowest, done.cpu)
-        finally:
-            for path in (out, err):
-                if os.path.exists(path):
-                    os.remove(path)
-    return "AC", None, slowest, ""
 
 
 def parallel(jobs, tasks):
@@ -265,23 +54,11 @@ def parallel(jobs, tasks):
         return list(pool.map(lambda task: task(), tasks))
 
 
-CORRUPTIONS = [
-    ("junk line at the end", lambda data: data + b"junk\n"),
-    ("carriage returns", lambda data: data.replace(b"\n", b"\r\n")),
-    ("no final line feed", lambda data: data.rstrip(b"\n")),
-    ("a leading space", lambda data: b" " + data),
-    ("empty", lambda data: b""),
-]
-
-
-NAME = re.compile(r"^[a-zA-Z0-9_][a-zA-Z0-9_.-]{0,254}$")
-
-
-def text_file_faults(problem):
-    """Test names the format allows; test files that end with a line feed
+def text_file_faults(package):
+    """Case names the format allows; case files that end with a line feed
     and hold no carriage return."""
     faults = []
-    for name, base in problem.tests:
+    for name, base in package.tests:
         if not NAME.match(os.path.basename(base)):
             faults.append(f"{name}: the name is not allowed")
         for suffix in (".in", ".ans", ".desc"):
@@ -294,100 +71,128 @@ def text_file_faults(problem):
     return faults
 
 
-def check_statement(problem, scratch, say):
-    folder = os.path.join(problem.folder, "problem_statement")
-    statements = sorted(f for f in os.listdir(folder) if f.startswith("problem") and f.endswith(".tex")) \
-        if os.path.isdir(folder) else []
-    if not statements:
-        raise PackageError("no problem_statement/problem.<lang>.tex")
-    for name in statements:
-        work = tempfile.mkdtemp(dir=scratch)
-        with open(os.path.join(work, "wrapper.tex"), "w") as f:
-            f.write(STATEMENT_WRAPPER % os.path.abspath(os.path.join(folder, name)).replace("\\", "/"))
-        done = subprocess.run(["lualatex", "-interaction=nonstopmode", "-halt-on-error", "wrapper.tex"],
-                              cwd=work, capture_output=True, text=True, errors="replace")
-        errors = [line for line in done.stdout.splitlines() if line.startswith("!")]
-        if done.returncode != 0 or errors or not os.path.exists(os.path.join(work, "wrapper.pdf")):
-            raise PackageError(f"problem_statement/{name} does not compile: {' | '.join(errors[:3]) or done.returncode}")
-        say(f"  statement {name} compiles")
+def duplicate_inputs(package):
+    """Faults for an input that appears twice (a sample also among the
+    secret cases)."""
+    seen, faults = {}, []
+    for name, base in package.tests:
+        with open(base + ".in", "rb") as f:
+            data = f.read()
+        if data in seen:
+            faults.append(f"{name}.in is the same input as {seen[data]}.in")
+        seen.setdefault(data, name)
+    return faults
 
 
-def check_problem(problem, settings, scratch, say):
-    """Returns the list of faults found."""
+def check_statement(package, shown_limit, scratch, say):
+    bodies = package.statements()
+    if not bodies:
+        raise PackageError(f"no {package.statement_folder}/problem.<lang>.tex")
+    samples = [(base + ".in", base + ".ans") for name, base in package.tests if name.startswith("sample/")]
     faults = []
-    folder = problem.folder
-    check_statement(problem, scratch, say)
-    validators = sorted(os.path.join(folder, "input_validators", v)
-                        for v in os.listdir(os.path.join(folder, "input_validators"))) \
-        if os.path.isdir(os.path.join(folder, "input_validators")) else []
-    if not validators:
-        raise PackageError("no input_validators/")
-    output_validators = sorted(os.path.join(folder, "output_validators", v)
-                               for v in os.listdir(os.path.join(folder, "output_validators"))) \
-        if os.path.isdir(os.path.join(folder, "output_validators")) else []
-    if problem.custom != bool(output_validators) or len(output_validators) > 1:
-        raise PackageError("validation: custom needs exactly one output validator, default none")
-    submissions = []
-    for where in sorted(os.listdir(os.path.join(folder, "submissions"))):
-        if where not in FOLDERS:
+    for body in bodies:
+        shown = f"{package.statement_folder}/{os.path.basename(body)}"
+        work = tempfile.mkdtemp(dir=scratch)
+        document = statement.write_document(work, body, package.name, shown_limit, package.memory_mb, samples)
+        try:
+            _, overfull = statement.compile_pdf(document)
+        except statement.StatementError as e:
+            faults.append(f"{shown} {e} (wrapped as a contest system shows it)")
             continue
-        for entry in sorted(os.listdir(os.path.join(folder, "submissions", where))):
-            submissions.append((where, entry, os.path.join(folder, "submissions", where, entry)))
-    if not any(where == "accepted" for where, _, _ in submissions):
-        raise PackageError("no submission in submissions/accepted")
+        say(f"  statement {shown} compiles as a contest system wraps it")
+        for line in overfull:
+            say(f"  warning: {shown}: {line}")
+    return faults
 
-    sources = validators + output_validators + [path for _, _, path in submissions]
-    binaries = dict(zip(sources, parallel(settings.jobs, [
-        lambda s=s: compile_program(s, settings.cache_dir, scratch) for s in sources])))
-    programs = {"output_validator": binaries[output_validators[0]] if output_validators else None}
-    say(f"  {len(sources)} programs compile")
 
-    # Every test must pass every validator; corrupted copies must not.
+def validate_cases(package, programs, validators, scratch, jobs, say):
+    """Every validator on every case: faults naming each rejected input;
+    returns (faults, the names of the rejected cases)."""
+    faults, rejected = [], set()
     for validator in validators:
-        def validate(base, binary=binaries[validator]):
-            return run([binary], base + ".in", os.devnull).status
-        statuses = parallel(settings.jobs, [lambda b=b: validate(b) for _, b in problem.tests])
-        for (name, _), status in zip(problem.tests, statuses):
+        shown = os.path.basename(validator)
+        binary = programs[validator]
+        statuses = parallel(jobs, [lambda b=b: run_tool(programs["launcher"], [binary], b + ".in", scratch)
+                                   for _, b in package.tests])
+        for (name, _), status in zip(package.tests, statuses):
             if status != ACCEPT:
-                faults.append(f"{os.path.basename(validator)} rejects {name}.in (status {status})")
-        with open(problem.tests[-1][1] + ".in", "rb") as f:
+                rejected.add(name)
+                faults.append(f"input validator {shown} rejects the input {name}.in (status {status})")
+        with open(package.tests[-1][1] + ".in", "rb") as f:
             original = f.read()
         for what, corrupt in CORRUPTIONS:
             path = os.path.join(scratch, "corrupt.in")
             with open(path, "wb") as f:
                 f.write(corrupt(original))
-            status = run([binaries[validator]], path, os.devnull).status
+            status = run_tool(programs["launcher"], [binary], path, scratch)
             if status != REJECT:
-                faults.append(f"{os.path.basename(validator)} gives status {status} on a corrupted test ({what}), "
+                faults.append(f"input validator {shown} gives status {status} on a corrupted case ({what}), "
                               f"not {REJECT}")
-    say(f"  {len(problem.tests)} tests valid, {len(CORRUPTIONS)} corrupted copies rejected")
-    faults += text_file_faults(problem)
-    for name, base in problem.tests:
-        accepted, message = judge_output(problem, programs, base, base + ".ans", scratch)
-        if not accepted:
-            faults.append(f"the output validator rejects {name}.ans: {message}")
-    say("  every answer passes the output validator")
+    valid = len(package.tests) - len(rejected)
+    say(f"  {valid} of {len(package.tests)} cases valid" + (f"; rejected: {', '.join(sorted(rejected))}"
+                                                             if rejected else "")
+        + f"; {len(CORRUPTIONS)} corrupted copies tried")
+    return faults, rejected
 
-    # The time limit: slowest accepted submission x multiplier, whole seconds.
+
+def check_validation_data(package, programs, validators, scratch, say):
+    """2025-09: every invalid input rejected by some input validator; every
+    invalid output rejected and every valid output accepted."""
+    faults = []
+    for stem, base in package.invalid_inputs:
+        statuses = [run_tool(programs["launcher"], [programs[v]], base + ".in", scratch) for v in validators]
+        if ACCEPT in statuses and all(s == ACCEPT for s in statuses):
+            faults.append(f"invalid_input/{stem}.in is accepted by every input validator")
+        elif any(s not in (ACCEPT, REJECT) for s in statuses):
+            faults.append(f"invalid_input/{stem}.in: an input validator ends with status "
+                          f"{[s for s in statuses if s not in (ACCEPT, REJECT)][0]}, not {ACCEPT} or {REJECT}")
+    for name, base, accepted in package.output_cases:
+        try:
+            verdict, message = judge_output(package, programs, base, base + ".out", scratch)
+        except PackageError as e:
+            faults.append(f"{name}: {e}")
+            continue
+        if verdict != accepted:
+            faults.append(f"{name}.out is {'rejected' if not verdict else 'accepted'} by the output validator"
+                          f"{': ' + message if message else ''}")
+    say(f"  validation data: {len(package.invalid_inputs)} invalid inputs, "
+        f"{sum(not a for _, _, a in package.output_cases)} invalid and "
+        f"{sum(a for _, _, a in package.output_cases)} valid outputs checked")
+    return faults
+
+
+def judge_legacy(package, programs, submissions, cases, settings, scratch, say):
+    """Legacy: each submission up to its first failure, against its folder."""
+    faults = []
+
+    def first_failure(binary, limit):
+        slowest = 0.0
+        for name, base in cases:
+            run = run_case(package, programs, binary, base, limit, limit, scratch)
+            if run.verdict != "AC":
+                return run.verdict, name, slowest, run.message
+            slowest = max(slowest, run.cpu)
+        return "AC", None, slowest, ""
+
     accepted = [s for s in submissions if s[0] == "accepted"]
-    first_runs = parallel(settings.jobs, [lambda s=s: judge_submission(problem, programs, binaries[s[2]], None, scratch)
-                                          for s in accepted])
-    slowest = max(r[2] for r in first_runs)
-    limit = max(1, math.ceil(slowest * problem.multiplier - 1e-9))
-    say(f"  time limit {limit}s = slowest accepted {slowest:.2f}s x {problem.multiplier:g} rounded up; "
-        f"memory {problem.memory_mb} MB")
-    verdicts = parallel(settings.jobs, [lambda s=s: judge_submission(problem, programs, binaries[s[2]], limit, scratch)
-                                        for s in submissions])
+    firsts = parallel(settings.jobs, [lambda s=s: first_failure(programs[s[2]], None) for s in accepted])
+    slowest = max(r[2] for r in firsts)
+    limit = max(1, math.ceil(slowest * package.multiplier - 1e-9))
+    say(f"  time limit {limit}s = slowest accepted {slowest:.2f}s x {package.multiplier:g} rounded up; "
+        f"memory {package.memory_mb} MB")
+    if package.timelimit_file is not None and package.timelimit_file != limit:
+        say(f"  warning: .timelimit says {package.timelimit_file:g}s, the accepted runs give {limit}s")
+    verdicts = parallel(settings.jobs, [lambda s=s: first_failure(programs[s[2]], limit) for s in submissions])
     for (where, entry, path), (verdict, test, _, message) in zip(submissions, verdicts):
-        want = FOLDERS[where]
+        want = LEGACY_FOLDERS[where]
         met = verdict == want
         note = ""
         if not met and where == "time_limit_exceeded" and verdict == "AC" and settings.lenient_time_limits:
-            met, note = True, " (no test here is large enough to show it)"
+            met, note = True, " (no case here is large enough to show it)"
         if met and where == "time_limit_exceeded" and verdict == "TLE":
-            wide = judge_submission(problem, programs, binaries[path], limit * problem.margin, scratch)
+            wide = first_failure(programs[path], limit * package.margin)
             if wide[0] != "TLE":
-                note = f" (warning: {wide[0]} at {limit * problem.margin:g}s: sensitive to the time limit)"
+                note = f" (warning: {wide[0]} at {limit * package.margin:g}s: sensitive to the time limit)"
         shown = verdict + (f" on {test}: {message}" if test else "")
         say(f"  {where}/{entry}: {shown}{note}" + ("" if met else f"  EXPECTED {want}"))
         if not met:
@@ -395,25 +200,117 @@ def check_problem(problem, settings, scratch, say):
     return faults
 
 
+def judge_modern(package, programs, submissions, cases, settings, scratch, say):
+    """2025-09: every submission on every case, against its rules."""
+    faults = []
+    accepted = [s for s in submissions if s[0] == "accepted"]
+    limit = package.time_limit
+    if limit is None:
+        runs = parallel(settings.jobs, [lambda s=s, b=b: run_case(package, programs, programs[s[2]], b, None, None,
+                                                                  scratch) for s in accepted for _, b in cases])
+        slowest = max(r.cpu for r in runs)
+        limit = math.ceil(slowest * package.ac_to_limit / package.resolution - 1e-9) * package.resolution
+    stop = limit * package.limit_to_tle
+    say(f"  time limit {limit:g}s (runs stopped at {stop:g}s = x {package.limit_to_tle:g}); "
+        f"memory {package.memory_mb} MB, output {package.output_mb:g} MB")
+    tasks = [lambda s=s, b=b: run_case(package, programs, programs[s[2]], b, limit, stop, scratch)
+             for s in submissions for _, b in cases]
+    results = iter(parallel(settings.jobs, tasks))
+    slowest_accepted = 0.0
+    for where, entry, _ in submissions:
+        runs = [next(results) for _ in cases]
+        verdicts = {r.verdict for r in runs}
+        if where == "accepted":
+            slowest_accepted = max([slowest_accepted] + [r.cpu for r in runs])
+        problems = []
+        for permitted, required in package.rules(where, entry):
+            for (name, _), run in zip(cases, runs):
+                if run.verdict not in permitted:
+                    problems.append(f"{run.verdict} on {name} ({run.message}), permitted {', '.join(permitted)}")
+                    break
+            if required and not verdicts & set(required):
+                if required == ["TLE"] and settings.lenient_time_limits:
+                    continue
+                problems.append(f"none of {', '.join(required)} on any case")
+            elif required == ["TLE"] and not any(r.stopped or r.cpu > stop for r in runs):
+                # The required time limit shows only between the limit and
+                # the wider stop: a slower machine may turn it around.
+                say(f"  warning: {where}/{entry}: no time limit beyond {stop:g}s "
+                    f"(x {package.limit_to_tle:g}): sensitive to the time limit")
+        counts = ", ".join(f"{v} {sum(r.verdict == v for r in runs)}" for v in ("AC", "WA", "TLE", "RTE")
+                           if any(r.verdict == v for r in runs))
+        say(f"  {where}/{entry}: {counts}" + ("" if not problems else "  NOT AS LISTED: " + "; ".join(problems)))
+        faults += [f"{where}/{entry}: {p}" for p in problems]
+    if slowest_accepted * package.ac_to_limit > limit + 1e-9:
+        faults.append(f"the time limit {limit:g}s is below {package.ac_to_limit:g} x the slowest accepted run "
+                      f"{slowest_accepted:.2f}s")
+    return faults
+
+
+def check_package(package, settings, launcher, scratch, say):
+    """Returns the list of faults found."""
+    faults = []
+    if not PACKAGE_NAME.match(package.name):
+        faults.append(f"the package name {package.name!r} is not lower-case letters and digits only")
+    shown_limit = package.timelimit_file if package.version == LEGACY else package.time_limit
+    faults += check_statement(package, shown_limit, scratch, say)
+    validators = package.input_validators()
+    if not validators:
+        raise PackageError("no input_validators/")
+    submissions = package.submissions()
+    if not any(where == "accepted" for where, _, _ in submissions):
+        raise PackageError("no submission in submissions/accepted")
+    sources = validators + package.output_validators + [path for _, _, path in submissions]
+    programs = dict(zip(sources, parallel(settings.jobs, [
+        lambda s=s: compile_program(s, settings.cache_dir, scratch) for s in sources])))
+    programs["launcher"] = launcher
+    programs["output_validator"] = programs[package.output_validators[0]] if package.output_validators else None
+    say(f"  {len(sources)} programs compile")
+
+    validation_faults, rejected = validate_cases(package, programs, validators, scratch, settings.jobs, say)
+    faults += validation_faults + text_file_faults(package) + duplicate_inputs(package)
+    cases = [(name, base) for name, base in package.tests if name not in rejected]
+    answer_faults = []
+    for name, base in cases:
+        accepted, message = judge_output(package, programs, base, base + ".ans", scratch)
+        if not accepted:
+            answer_faults.append(f"the output validator rejects {name}.ans: {message}")
+    say(f"  {len(cases) - len(answer_faults)} of {len(cases)} answers pass the output validator")
+    faults += answer_faults
+    if package.version == LEGACY:
+        faults += judge_legacy(package, programs, submissions, cases, settings, scratch, say)
+    else:
+        faults += check_validation_data(package, programs, validators, scratch, say)
+        faults += judge_modern(package, programs, submissions, cases, settings, scratch, say)
+    return faults
+
+
 def package_folders(paths, scratch):
-    folders = []
+    """(folder, shown name, package name) of every package the paths hold."""
+    found = []
     for path in paths:
         if os.path.isfile(path) and path.endswith(".zip"):
-            target = os.path.join(scratch, "unzipped", os.path.splitext(os.path.basename(path))[0])
+            name = os.path.splitext(os.path.basename(path))[0]
+            target = os.path.join(tempfile.mkdtemp(dir=scratch), name)
             with zipfile.ZipFile(path) as z:
                 z.extractall(target)
-            folders.append(target)
+            found.append((target, path, name))
         elif os.path.isfile(os.path.join(path, "problem.yaml")):
-            folders.append(path)
+            found.append((path, path, None))
         elif os.path.isdir(path):
             inner = sorted(os.path.join(path, d) for d in os.listdir(path)
                            if os.path.isfile(os.path.join(path, d, "problem.yaml")))
+            inner += sorted(os.path.join(path, d, p) for d in os.listdir(path)
+                            if not d.startswith(".") and os.path.isdir(os.path.join(path, d))
+                            and not os.path.isfile(os.path.join(path, d, "problem.yaml"))
+                            for p in os.listdir(os.path.join(path, d))
+                            if os.path.isfile(os.path.join(path, d, p, "problem.yaml")))
             if not inner:
                 raise PackageError(f"{path} holds no package (no problem.yaml)")
-            folders.extend(inner)
+            found += [(folder, folder, None) for folder in inner]
         else:
             raise PackageError(f"{path} is not a package folder or zip")
-    return folders
+    return found
 
 
 def main(args, stream=sys.stdout):
@@ -421,8 +318,13 @@ def main(args, stream=sys.stdout):
         if shutil.which(tool) is None:
             print(f"check-package: {tool} is not installed", file=sys.stderr)
             return 1
+    launcher = find_program(LAUNCHER, [os.path.abspath(d) for d in args.bin_dir] + LAUNCHER_DIRS)
+    if launcher is None:
+        print(f"check-package: the kit's launcher {LAUNCHER} is not built (build/judge/bin)", file=sys.stderr)
+        return 1
     if args.cache_dir:
         os.makedirs(args.cache_dir, exist_ok=True)
+    args.jobs = max(1, args.jobs)
 
     def say(text):
         print(text, file=stream, flush=True)
@@ -435,17 +337,19 @@ def main(args, stream=sys.stdout):
         except (PackageError, OSError, zipfile.BadZipFile) as e:
             print(f"check-package: {e}", file=sys.stderr)
             return 1
-        for folder in folders:
-            say(f"== {folder}")
+        for folder, shown, name in folders:
             work = tempfile.mkdtemp(dir=scratch)
             try:
-                faults = check_problem(Problem(folder), args, work, say)
+                package = Package(folder, name)
+                say(f"== {shown} ({package.version})")
+                faults = check_package(package, args, launcher, work, say)
             except (PackageError, OSError, ValueError) as e:
+                say(f"== {shown}")
                 faults = [str(e)]
             for fault in faults:
                 say(f"  FAULT {fault}")
             if faults:
-                failed.append(os.path.basename(folder))
+                failed.append(shown)
             shutil.rmtree(work, ignore_errors=True)
     say(f"{'packages hold' if not failed else 'PACKAGES FAIL: ' + ', '.join(failed)} "
         f"({time.monotonic() - started:.0f}s)")

@@ -21,6 +21,10 @@ from dataclasses import dataclass, field
 from .expectations import FAILURES, is_valid
 
 
+# A contest system's usual limit on a submission's output, in MB.
+DEFAULT_OUTPUT_MB = 8
+
+
 class PlanError(Exception):
     pass
 
@@ -72,6 +76,12 @@ class Problem:
     reference_source: str | None = None
     mutate: list = field(default_factory=list)
     mutate_skip: list = field(default_factory=list)
+    # Contest packages: the package's short name (letters and digits), the
+    # program that judges an output in the package's calling convention
+    # (None: the format's default token comparison) and the output limit.
+    package: str = ""
+    output_validator: str | None = None
+    output_mb: int = DEFAULT_OUTPUT_MB
 
     def solvers(self):
         return [e.solver for e in self.expected]
@@ -143,5 +153,7 @@ def load_problems(config_path):
                                  time_floor=float(limits["floor"]), memory_mb=int(entry["memory_mb"]),
                                  stress=list(entry.get("stress", [])), tests=tests, expected=expected,
                                  reference_source=entry.get("reference_source"),
-                                 mutate=list(entry.get("mutate", [])), mutate_skip=list(entry.get("mutate_skip", [])))
+                                 mutate=list(entry.get("mutate", [])), mutate_skip=list(entry.get("mutate_skip", [])),
+                                 package=entry.get("package", name), output_validator=entry.get("output_validator"),
+                                 output_mb=int(entry.get("output_mb", DEFAULT_OUTPUT_MB)))
     return problems

@@ -1,8 +1,12 @@
 """Tests of the package export and the package check: test names, the time
 multiplier against a contest system's rounding, the folders of mixed
-expectations and the judging order that keeps them true, the refusal of a
-foreign output folder, the default output comparison, problem.yaml reading,
-and the check's refusal without LaTeX."""
+expectations in both versions and the judging order that keeps the legacy
+ones true, submissions.yaml read back, the refusal of a foreign output
+folder, the default output comparison, problem.yaml reading, the
+validation data from the kit's case tables (and their agreement with the
+validators and the checker), the statements compiled as a contest system
+wraps them, the faults check-package finds in a small package, and the
+check's refusal without LaTeX."""
 
 import math
 import os
@@ -12,9 +16,14 @@ import tempfile
 import unittest
 from types import SimpleNamespace
 
-from runner import export, package_check, plans
+from runner import case_tables, export, package_check, package_content, package_judging, package_legacy, \
+    package_modern, package_reading, plans, statement
+from tests import package_fixture
 
 JUDGE = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+BUILD = os.path.join(os.path.dirname(JUDGE), "build")
+KIT_BIN = os.environ.get("KIT_BIN", os.path.join(BUILD, "judge", "bin"))
+PROGRAM_BIN = os.environ.get("PROGRAM_BIN", os.path.join(BUILD, "bin"))
 
 
 class TestNames(unittest.TestCase):
@@ -25,8 +34,18 @@ class TestNames(unittest.TestCase):
                            ("gen -pmin=-400 -shape same", "07-gen-pmin-400-shapesame"),
                            ("gen -sm X2X -cp 2", "07-gen-smX2X-cp2")]:
             planned = plans.parse_plan(line + "\n", "plan")[0]
-            self.assertEqual(name, export.test_name(7, planned))
-            self.assertRegex(name, export.NAME_PATTERN)
+            self.assertEqual(name, package_content.test_name(7, planned))
+            self.assertRegex(name, package_content.NAME_PATTERN)
+
+    def test_package_names_follow_the_name_rule(self):
+        problems = plans.load_problems(os.path.join(JUDGE, "config.json"))
+        self.assertEqual({"equation": "equation", "circle_walk": "circlewalk", "op_walk": "opwalk",
+                          "gap_window": "gapwindow", "replies": "replies"},
+                         {name: p.package for name, p in problems.items()})
+        for problem in problems.values():
+            self.assertRegex(problem.package, package_reading.PACKAGE_NAME)
+        self.assertEqual("check_equation_feedback", problems["equation"].output_validator)
+        self.assertIsNone(problems["replies"].output_validator)
 
 
 class ContestLimits(unittest.TestCase):
@@ -36,7 +55,7 @@ class ContestLimits(unittest.TestCase):
         # kit's limit in whole seconds.
         for kit, slowest, noise in [(2.0, 0.44, 1.3), (3.69, 1.55, 1.1), (1.0, 0.01, 3.0), (1.0, 0.022, 3.0),
                                     (1.54, 0.39, 1.3), (3.82, 1.70, 1.1), (2.0, 0.0, 1.3), (7.6, 1.99, 1.05)]:
-            seconds, multiplier = export.contest_limits(kit, slowest)
+            seconds, multiplier = package_legacy.contest_limits(kit, slowest)
             base = max(slowest, 0.01)
             self.assertEqual(max(1, math.ceil(kit)), seconds, (kit, slowest))
             for factor in (1 / noise, 1.0, noise):
@@ -44,34 +63,60 @@ class ContestLimits(unittest.TestCase):
 
 
 def fake_run(verdicts, expected):
-    """A ProblemRun-like object: verdicts {solver: "AC WA TL ..."} over
-    tests 01, 02, ..."""
+    """Tests 01, 02, ... and a ProblemRun's verdicts {solver: "AC WA TL ..."}."""
     count = len(next(iter(verdicts.values())).split())
     tests = [SimpleNamespace(name=f"{i:02d}") for i in range(1, count + 1)]
     results = {s: dict(zip([t.name for t in tests], v.split())) for s, v in verdicts.items()}
-    return SimpleNamespace(tests=tests), results, {s: export.folder_of(k) for s, k in expected.items()}
+    return tests, results, {s: package_legacy.folder_of(k) for s, k in expected.items()}
 
 
-class Folders(unittest.TestCase):
+class LegacyFolders(unittest.TestCase):
     def test_each_expectation_has_its_folder(self):
         for kind, folder in [("accepted", "accepted"), ("wrong-answer", "wrong_answer"),
                              ("time-limit", "time_limit_exceeded"), ("wrong-answer+time-limit", "wrong_answer"),
                              ("wrong-answer+time-limit?", "wrong_answer"), ("rejected", "run_time_error")]:
-            self.assertEqual(folder, export.folder_of(kind), kind)
+            self.assertEqual(folder, package_legacy.folder_of(kind), kind)
 
     def test_a_mixed_solver_meets_its_wrong_answer_first(self):
         # The time limit may be required or only possible (a solver near
         # the limit on the big tests): either way the wrong answer leads.
         for mixed in ("wrong-answer+time-limit", "wrong-answer+time-limit?"):
-            run, results, placements = fake_run({"mixed": "AC TL AC WA", "slow": "AC TL AC AC"},
-                                                {"mixed": mixed, "slow": "time-limit"})
-            order = [t.name for t in export.judging_order(run, results, placements)]
+            tests, results, placements = fake_run({"mixed": "AC TL AC WA", "slow": "AC TL AC AC"},
+                                                  {"mixed": mixed, "slow": "time-limit"})
+            order = [t.name for t in package_legacy.judging_order(tests, results, placements)]
             self.assertEqual(["04", "01", "02", "03"], order, mixed)
 
     def test_plan_order_stays_when_it_already_fits(self):
-        run, results, placements = fake_run({"mixed": "WA TL AC", "slow": "AC TL TL"},
-                                            {"mixed": "wrong-answer+time-limit", "slow": "time-limit"})
-        self.assertEqual(["01", "02", "03"], [t.name for t in export.judging_order(run, results, placements)])
+        tests, results, placements = fake_run({"mixed": "WA TL AC", "slow": "AC TL TL"},
+                                              {"mixed": "wrong-answer+time-limit", "slow": "time-limit"})
+        self.assertEqual(["01", "02", "03"], [t.name for t in package_legacy.judging_order(tests, results, placements)])
+
+
+class ModernSubmissions(unittest.TestCase):
+    def test_each_expectation_as_folder_and_verdict_sets(self):
+        for kind, folder, rules in [
+                ("accepted", "accepted", [(["AC"], None)]),
+                ("wrong-answer", "wrong_answer", [(["AC", "WA"], ["WA"])]),
+                ("time-limit", "time_limit_exceeded", [(["AC", "TLE"], ["TLE"])]),
+                ("rejected", "rejected", [(["AC", "WA", "TLE", "RTE"], ["WA", "TLE", "RTE"])]),
+                # Both required: one rule each, since one required set means "one of".
+                ("wrong-answer+time-limit", "rejected", [(["AC", "WA", "TLE"], ["WA"]), (["AC", "WA", "TLE"], ["TLE"])]),
+                # An optional part is permitted, not required.
+                ("wrong-answer+time-limit?", "rejected", [(["AC", "WA", "TLE"], ["WA"])])]:
+            self.assertEqual((folder, rules), package_modern.placement(kind), kind)
+
+    def test_submissions_yaml_reads_back_rule_by_rule(self):
+        kinds = {"ref": "accepted", "slow": "time-limit", "mixed": "wrong-answer+time-limit",
+                 "near": "wrong-answer+time-limit?"}
+        with tempfile.TemporaryDirectory() as scratch:
+            folder = package_fixture.make_package(scratch, extra={
+                "submissions/submissions.yaml": package_modern.submissions_yaml(kinds)})
+            package = package_reading.Package(folder)
+            for solver, kind in kinds.items():
+                where, rules = package_modern.placement(kind)
+                self.assertEqual(rules, package.rules(where, solver + ".cpp"), solver)
+            # A file no pattern names keeps its folder's own rule.
+            self.assertEqual([package_reading.MODERN_FOLDERS["wrong_answer"]], package.rules("wrong_answer", "x.cpp"))
 
 
 class OutputFolder(unittest.TestCase):
@@ -80,13 +125,17 @@ class OutputFolder(unittest.TestCase):
             foreign = os.path.join(scratch, "foreign")
             os.makedirs(foreign)
             open(os.path.join(foreign, "notes.txt"), "w").close()
-            with self.assertRaises(export.ExportError):
+            with self.assertRaises(package_content.ExportError):
                 export.prepare_output(foreign)
             fresh = os.path.join(scratch, "fresh")
             export.prepare_output(fresh)
+            # A package of the older layout, at the top level, goes.
+            os.makedirs(os.path.join(fresh, "equation"))
+            open(os.path.join(fresh, "equation", "problem.yaml"), "w").close()
             open(os.path.join(fresh, "equation.zip"), "w").close()
-            export.prepare_output(fresh)   # a previous export may be replaced
-            self.assertTrue(os.path.exists(os.path.join(fresh, export.MARKER)))
+            os.makedirs(os.path.join(fresh, "legacy"))
+            export.prepare_output(fresh)
+            self.assertEqual(sorted([export.MARKER, "legacy"]), sorted(os.listdir(fresh)))
 
     def test_the_cli_refuses_with_one_line_and_status_2(self):
         with tempfile.TemporaryDirectory() as scratch:
@@ -98,6 +147,10 @@ class OutputFolder(unittest.TestCase):
                 self.assertEqual(2, done.returncode, done.stderr)
                 self.assertIn(words, done.stderr)
                 self.assertEqual(1, len(done.stderr.strip().splitlines()), done.stderr)
+            done = subprocess.run([sys.executable, "-B", os.path.join(JUDGE, "run.py"), "export", "--format", "2024",
+                                   "--out", os.path.join(scratch, "y")], capture_output=True, text=True)
+            self.assertEqual(2, done.returncode)
+            self.assertIn("invalid choice: '2024'", done.stderr)
             self.assertEqual(["notes.txt"], os.listdir(scratch))
 
 
@@ -113,55 +166,176 @@ class DefaultComparison(unittest.TestCase):
                 (b"1.0\n", b"1.05\n", ["float_tolerance", "0.1"], True),
                 (b"1.0\n", b"1.5\n", ["float_tolerance", "0.1"], False),
                 (b"007\n", b"7\n", ["case_sensitive"], False)]:
-            self.assertEqual(accepted, package_check.compare_tokens(answer, output, flags)[0], (answer, output, flags))
+            self.assertEqual(accepted, package_judging.compare_tokens(answer, output, flags)[0],
+                             (answer, output, flags))
 
 
 class ProblemYaml(unittest.TestCase):
-    def test_nested_limits_and_quoted_strings(self):
-        config = package_check.parse_yaml('name: "Gap \\"Window\\""\nlimits:\n  time_multiplier: 3.4\n'
-                                          '  memory: 256\nvalidation: default  # tokens\n')
+    def test_nested_limits_lists_and_quoted_strings(self):
+        config = package_reading.parse_yaml('name: "Gap \\"Window\\""\nlimits:\n  time_multiplier: 3.4\n'
+                                            '  memory: 256\nvalidation: default  # tokens\n'
+                                            'accepted/*:\n  permitted: [AC, WA]\n')
         self.assertEqual({"name": 'Gap "Window"', "limits": {"time_multiplier": "3.4", "memory": "256"},
-                          "validation": "default"}, config)
+                          "validation": "default", "accepted/*": {"permitted": ["AC", "WA"]}}, config)
 
-    def test_an_exported_yaml_reads_back(self):
+    def test_an_exported_legacy_yaml_reads_back(self):
         problem = SimpleNamespace(name="equation", memory_mb=1024)
-        config = package_check.parse_yaml(export.problem_yaml("Equation Repair", problem, True, 3.4))
+        config = package_reading.parse_yaml(package_legacy.problem_yaml("Equation Repair", problem, True, 3.4))
         self.assertEqual("Equation Repair", config["name"])
         self.assertEqual({"time_multiplier": "3.4", "time_safety_margin": "2", "memory": "1024"}, config["limits"])
-        self.assertLessEqual(set(config), package_check.KNOWN_KEYS)
-        again = package_check.parse_yaml(export.problem_yaml("Equation Repair", problem, True, 3.4))
+        self.assertLessEqual(set(config), package_reading.KNOWN_KEYS["legacy"])
+        again = package_reading.parse_yaml(package_legacy.problem_yaml("Equation Repair", problem, True, 3.4))
         self.assertEqual(config["uuid"], again["uuid"])
 
+    def test_an_exported_2025_yaml_reads_back(self):
+        problem = SimpleNamespace(name="op_walk", memory_mb=256, output_mb=8)
+        content = SimpleNamespace(problem=problem, title="Operation Walk",
+                                  run=SimpleNamespace(stored=SimpleNamespace(time_limit=2.1), problem=problem))
+        config = package_reading.parse_yaml(package_modern.problem_yaml(content))
+        self.assertEqual("2025-09", config["problem_format_version"])
+        self.assertLessEqual(set(config), package_reading.KNOWN_KEYS["2025-09"])
+        self.assertEqual({"time_limit": "2.1", "time_resolution": "0.1", "memory": "256", "output": "8",
+                          "time_multipliers": {"ac_to_time_limit": "2", "time_limit_to_tle": "1.5"}},
+                         config["limits"])
 
-# The equation's output validator as built; CTest passes its path.
-FEEDBACK_CHECKER = os.environ.get("CHECK_EQUATION_FEEDBACK", os.path.join(
-    os.path.dirname(JUDGE), "build", "judge", "bin", "check_equation_feedback"))
+
+def run_program(path, args=(), given=b""):
+    return subprocess.run([path] + list(args), input=given, capture_output=True)
 
 
-class EquationOutputValidator(unittest.TestCase):
-    def judge(self, test, answer, output):
+class ValidationData(unittest.TestCase):
+    def test_case_table_fields_escapes_and_rejected_rows(self):
+        table = ('# comment\ncase: fine\nin: "1 2\\n"\n\ncase: bad byte\nin: "1\\x01" "2\\t\\"\\\\"\n'
+                 'status: nonzero\n\ncase: with arguments\nargs: -n 5\nin: "x"\nstatus: 1\n')
+        rows = case_tables.parse(table, "t.cases")
+        self.assertEqual(b'1\x012\t"\\', rows[1]["in"])
+        with tempfile.NamedTemporaryFile("w", suffix=".cases", delete=False) as f:
+            f.write(table)
+        try:
+            self.assertEqual([("bad byte", b'1\x012\t"\\')], case_tables.rejected_inputs(f.name))
+        finally:
+            os.remove(f.name)
+        for bad in ('in: "x"\n', 'case: a\nin: "open\n', 'case: a\nin: "\\q"\n', 'case: a\nin: bare\n'):
+            with self.assertRaises(case_tables.CaseTableError, msg=bad):
+                case_tables.parse(bad, "t.cases")
+
+    def test_every_rejected_row_is_rejected_by_its_validator(self):
+        problems = plans.load_problems(os.path.join(JUDGE, "config.json"))
+        for problem in problems.values():
+            table = case_tables.validator_table(JUDGE, problem.validator)
+            rows = case_tables.rejected_inputs(table)
+            self.assertTrue(rows, problem.name)
+            for name, given in rows:
+                done = run_program(os.path.join(KIT_BIN, problem.validator), given=given)
+                self.assertNotEqual(0, done.returncode, (problem.name, name))
+
+    def test_the_equations_outputs_agree_with_the_checker_and_the_reference(self):
+        rows = case_tables.output_cases(os.path.join(JUDGE, "equation", package_modern.OUTPUT_TABLE))
+        self.assertTrue(any(r[4] for r in rows) and not all(r[4] for r in rows))
         with tempfile.TemporaryDirectory() as scratch:
-            for name, text in (("in", test), ("ans", answer)):
-                with open(os.path.join(scratch, name), "w") as f:
-                    f.write(text)
-            feedback = os.path.join(scratch, "feedback")
-            os.makedirs(feedback)
-            done = subprocess.run([FEEDBACK_CHECKER, os.path.join(scratch, "in"), os.path.join(scratch, "ans"),
-                                   feedback + "/"], input=output, capture_output=True, text=True)
-            with open(os.path.join(feedback, "judgemessage.txt")) as f:
-                return done.returncode, f.read()
+            for name, given, answer, output, accepted in rows:
+                paths = []
+                for suffix, data in (("in", given), ("ans", answer), ("out", output)):
+                    paths.append(os.path.join(scratch, suffix))
+                    with open(paths[-1], "wb") as f:
+                        f.write(data)
+                self.assertEqual(0, run_program(os.path.join(KIT_BIN, "validate_equation"), given=given).returncode,
+                                 name)
+                # The answer is the reference's own, so the data holds as exported.
+                self.assertEqual(answer, run_program(os.path.join(PROGRAM_BIN, "quenby_ok"), given=given).stdout,
+                                 name)
+                status = run_program(os.path.join(KIT_BIN, "check_equation"), paths).returncode
+                self.assertEqual(accepted, status == 0, (name, status))
+                if not accepted:
+                    self.assertNotEqual(output, answer, name)
 
-    def test_statuses_and_the_reason_in_the_feedback_folder(self):
-        for answer, output, status, words in [
-                ("YES\n2\n1 8\n2 2\n", "YES\n2\n2 2\n1 8\n", 42, "accepted"),
-                ("YES\n2\n1 8\n2 2\n", "YES\n1\n1 6\n", 43, "repaired left side"),
-                ("YES\n2\n1 8\n2 2\n", "NO\n", 43, "can be repaired"),
-                ("YES\n2\n1 8\n2 2\n", "MAYBE\n", 43, "presentation error"),
-                ("NO\n", "YES\n2\n1 8\n2 2\n", 1, "reference answered NO")]:
-            code, message = self.judge("5 * 3 = 16\n", answer, output)
-            self.assertEqual(status, code, (output, message))
-            self.assertIn(words, message)
-            self.assertTrue(message.endswith("\n") and message.count("\n") == 1, message)
+
+class Statements(unittest.TestCase):
+    """Each statement compiles inside the problem-set class, as a contest
+    system wraps it, with its short name in the header; LuaLaTeX must be
+    installed."""
+
+    def wrap_and_compile(self, scratch, body, short_name):
+        document = statement.write_document(os.path.join(scratch, short_name), body, short_name, 2.1, 256, [])
+        return statement.compile_pdf(document)
+
+    def test_every_statement_compiles_without_overfull_lines(self):
+        problems = plans.load_problems(os.path.join(JUDGE, "config.json"))
+        with tempfile.TemporaryDirectory() as scratch:
+            for problem in problems.values():
+                body = os.path.join(problem.folder, "statement", "problem.en.tex")
+                pdf, overfull = self.wrap_and_compile(scratch, body, problem.package)
+                self.assertTrue(os.path.getsize(pdf) > 0, problem.name)
+                self.assertEqual([], overfull, problem.name)
+
+    def test_the_statement_command_writes_the_pdf_and_the_page(self):
+        with tempfile.TemporaryDirectory() as scratch:
+            done = subprocess.run([sys.executable, "-B", os.path.join(JUDGE, "run.py"), "statement", "--problem",
+                                   "replies", "--html", "--out", scratch, "--bin-dir", KIT_BIN, "--bin-dir",
+                                   PROGRAM_BIN], capture_output=True, text=True)
+            self.assertEqual(0, done.returncode, done.stdout + done.stderr)
+            with open(os.path.join(scratch, "replies.pdf"), "rb") as f:
+                self.assertEqual(b"%PDF", f.read(4))
+            with open(os.path.join(scratch, "replies.html"), encoding="utf-8") as f:
+                page = f.read()
+        # The header, a formula, and the sample with the reference's answer.
+        for words in ("Problem <code>replies</code>", "Time limit: 1 second", "Memory limit: 64 MB",
+                      "2<sup>31</sup>", "<h3>Sample input 1</h3><pre>2 3 5\n</pre>",
+                      "<h3>Sample output 1</h3><pre>10 11\n</pre>"):
+            self.assertIn(words, page)
+
+    def test_a_short_name_latex_cannot_set_fails_as_in_the_header(self):
+        with tempfile.TemporaryDirectory() as scratch:
+            body = os.path.join(JUDGE, "replies", "statement", "problem.en.tex")
+            with self.assertRaisesRegex(statement.StatementError, "Missing \\$ inserted"):
+                self.wrap_and_compile(scratch, body, "gap_window")
+
+
+class CheckFindsFaults(unittest.TestCase):
+    """check-package on the small package of package_fixture: sound in both
+    versions, and each planted fault named."""
+
+    def run_check(self, **changes):
+        with tempfile.TemporaryDirectory() as scratch:
+            folder = package_fixture.make_package(scratch, **changes)
+            done = subprocess.run([sys.executable, "-B", os.path.join(JUDGE, "run.py"), "check-package", folder,
+                                   "--bin-dir", KIT_BIN], capture_output=True, text=True)
+        return done.returncode, done.stdout + done.stderr
+
+    def test_a_sound_package_holds_in_both_versions(self):
+        for version in ("2025-09", "legacy"):
+            status, text = self.run_check(version=version)
+            self.assertEqual(0, status, text)
+            self.assertIn("5 of 5 cases valid", text)
+
+    def test_each_fault_is_named(self):
+        wrong_source = package_fixture.WRONG
+        for changes, words in [
+                ({"name": "sum_two"}, "the package name 'sum_two' is not lower-case letters and digits only"),
+                ({"cases": dict(package_fixture.CASES, **{"secret/4": "101 1\n"})},
+                 "rejects the input secret/4.in (status 43)"),
+                ({"cases": dict(package_fixture.CASES, **{"secret/4": "1 2\n"})},
+                 "secret/4.in is the same input as sample/1.in"),
+                ({"submissions": {"accepted/ok.cpp": package_fixture.ACCEPTED,
+                                  "wrong_answer/w.cpp": package_fixture.ACCEPTED}},
+                 "wrong_answer/w.cpp: none of WA on any case"),
+                ({"submissions": {"accepted/ok.cpp": package_fixture.ACCEPTED, "accepted/w.cpp": wrong_source}},
+                 "accepted/w.cpp: WA on secret/1"),
+                ({"extra": {"data/invalid_input/not_invalid.in": "5 20\n"}},
+                 "invalid_input/not_invalid.in is accepted by every input validator"),
+                ({"extra": {"problem.yaml": "problem_format_version: 2025-09\nname: Sum\n"}},
+                 "2025-09 needs a uuid and a name")]:
+            status, text = self.run_check(**changes)
+            self.assertEqual(1, status, (words, text))
+            self.assertIn(words, text)
+        # A rejected input is named as such, and no line calls every case valid.
+        status, text = self.run_check(cases=dict(package_fixture.CASES, **{"secret/4": "101 1\n"}))
+        self.assertIn("5 of 6 cases valid; rejected: secret/4", text)
+
+    def test_a_legacy_limit_other_than_timelimit_is_a_warning(self):
+        status, text = self.run_check(version="legacy", extra={".timelimit": "3\n"})
+        self.assertEqual(0, status, text)
+        self.assertIn("warning: .timelimit says 3s, the accepted runs give 1s", text)
 
 
 class CheckWithoutLatex(unittest.TestCase):

@@ -1,0 +1,168 @@
+"""What both versions of a problem's contest package are made of: the
+package's name, the statement, the samples (only in data/sample) and the
+secret tests with the reference's answers, each solver's expectation, and
+every program as one self-contained source (tools/amalgamate.py, made once
+per export and written into both versions)."""
+
+import os
+import re
+import sys
+import uuid
+from dataclasses import dataclass, field
+
+from . import statement as statement_module
+from .limits import path_of, shown_path
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.dirname(os.path.dirname(HERE))
+sys.path.insert(0, os.path.join(ROOT, "tools"))
+
+import amalgamate  # noqa: E402
+
+# The fixed namespace of the problems' uuids: one problem name, one uuid.
+UUID_NAMESPACE = uuid.uuid5(uuid.NAMESPACE_URL, "equation-repair-and-friends/problems")
+SOURCE = "Equation repair and friends"
+RIGHTS_OWNER = "The authors of Equation repair and friends"
+LICENSE = "cc by-sa"
+VALIDATOR_DEFINE = "VALIDATOR_EXIT_CODES_PACKAGE"
+# Every file and folder name inside a package.
+NAME_PATTERN = re.compile(r"^[a-zA-Z0-9_][a-zA-Z0-9_.-]{0,254}$")
+# The package's own name: it is typeset in the statement's header.
+NAME_RULE = re.compile(r"^[a-z0-9]+$")
+
+
+class ExportError(Exception):
+    pass
+
+
+def kit_time_limit(run):
+    """The kit's time limit of a problem in seconds: the calibrated one
+    stored in judge/<problem>/time_limit.txt, so that a package's limit
+    follows the committed figure, not a measurement under today's load."""
+    if run.stored is None:
+        raise ExportError(f"no stored time limit in {shown_path(path_of(run.problem))}; "
+                          "run `python3 judge/run.py calibrate` first")
+    return run.stored.time_limit
+
+
+def test_name(number, planned):
+    """A readable test name: 07-gen-n100000-cp2, 01-manual-holds."""
+    if planned.kind == "file":
+        words = ["manual", os.path.splitext(os.path.basename(planned.args[0]))[0]]
+    else:
+        words = ["gen"]
+        for arg in planned.args:
+            if arg.startswith("-") and not re.fullmatch(r"-[0-9.]+", arg):
+                words.append(arg.lstrip("-").replace("=", ""))
+            elif len(words) > 1:
+                words[-1] += arg
+            else:
+                words.append(arg)
+    text = "-".join(re.sub(r"[^a-zA-Z0-9_.-]", "_", w) for w in words)
+    return f"{number:02d}-{text}"[:120]
+
+
+def read_samples(problem):
+    path = os.path.join(problem.folder, "statement", "samples.txt")
+    with open(path) as f:
+        return [line.split("#")[0].strip() for line in f if line.split("#")[0].strip()]
+
+
+def copy_text(source, target):
+    """Puts a test or answer file into a package so that it ends with a line
+    feed and holds no carriage return (token comparison ignores both). A
+    file that already does is linked, not copied."""
+    with open(source, "rb") as f:
+        data = f.read()
+    if data.endswith(b"\n") and b"\r" not in data:
+        try:
+            os.link(source, target)
+            return
+        except OSError:
+            pass
+    data = data.replace(b"\r", b"")
+    if not data.endswith(b"\n"):
+        data += b"\n"
+    with open(target, "wb") as f:
+        f.write(data)
+
+
+def write_file(path, data):
+    """Writes text or bytes, making the folders on the way."""
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "wb") as f:
+        f.write(data.encode() if isinstance(data, str) else data)
+
+
+def yaml_string(text):
+    return '"' + text.replace("\\", "\\\\").replace('"', '\\"') + '"'
+
+
+def problem_uuid(problem):
+    return uuid.uuid5(UUID_NAMESPACE, problem.name)
+
+
+@dataclass
+class Content:
+    """What both versions of one problem's package are made of."""
+    problem: object
+    run: object
+    name: str                  # the package's short name
+    title: str                 # the statement's \problemname
+    statement: str             # the statement body's path
+    samples: list              # Tests, in samples.txt order
+    secret: list               # the other valid Tests, in plan order
+    planned: dict              # test number -> PlannedTest
+    results: dict              # solver -> {test name: verdict}
+    kinds: dict                # solver -> expectation, in expected.txt order
+    slowest: float             # the accepted solvers' largest CPU time
+    build_dir: str
+    sources: dict = field(default_factory=dict)   # (target, defines) -> one-file source
+
+    def source(self, target, defines=()):
+        key = (target, tuple(defines))
+        if key not in self.sources:
+            self.sources[key] = amalgamate.amalgamate(self.build_dir, target, list(defines), ROOT)
+        return self.sources[key]
+
+    def write_tests(self, folder, group, tests, extra):
+        """data/<group>/NN-name.in and .ans per test; extra(base, planned)
+        adds the version's own description beside them."""
+        for number, test in enumerate(tests, 1):
+            plan = self.planned[int(test.name)]
+            base = os.path.join(folder, "data", group, test_name(number, plan))
+            if not NAME_PATTERN.match(os.path.basename(base)):
+                raise ExportError(f"test name {os.path.basename(base)} is not allowed")
+            os.makedirs(os.path.dirname(base), exist_ok=True)
+            copy_text(test.input, base + ".in")
+            copy_text(test.answer, base + ".ans")
+            extra(base, plan)
+
+
+def gather(run, settings, build_dir):
+    """The Content of a problem whose expectations are met."""
+    problem = run.problem
+    if not NAME_RULE.match(problem.package):
+        raise ExportError(f"the package name {problem.package!r} is not lower-case letters and digits only "
+                          "(\"package\" in config.json)")
+    statement = os.path.join(problem.folder, "statement", "problem.en.tex")
+    try:
+        title = statement_module.problem_title(statement)
+    except statement_module.StatementError as e:
+        raise ExportError(str(e))
+    planned = {t.number: t for t in problem.tests}
+    tests = [t for t in run.tests if t.valid]
+    samples = []
+    for path in read_samples(problem):
+        match = [t for t in tests if planned[int(t.name)].kind == "file" and planned[int(t.name)].args[0] == path]
+        if not match:
+            raise ExportError(f"sample {path} is not a test of the {'quick' if settings.quick else 'full'} plan")
+        samples.append(match[0])
+    results = {}
+    for r in run.results:
+        results.setdefault(r.solver, {})[r.test] = r.verdict
+    kinds = {e.solver: e.kind for e in problem.expected}
+    accepted = [s for s, k in kinds.items() if k == "accepted"]
+    slowest = max((r.cpu or 0.0 for r in run.results if r.solver in accepted), default=0.0)
+    return Content(problem, run, problem.package, title, statement, samples,
+                   [t for t in tests if t not in samples], planned, results, kinds, slowest, build_dir)
