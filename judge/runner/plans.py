@@ -50,6 +50,11 @@ class Expected:
     note: str
 
 
+# A solution's output limit when the configuration names none (MiB), as
+# contest systems commonly have it.
+DEFAULT_OUTPUT_MB = 8
+
+
 @dataclass
 class Problem:
     name: str
@@ -62,6 +67,7 @@ class Problem:
     time_floor: float
     memory_mb: int
     stress: list
+    output_mb: int = DEFAULT_OUTPUT_MB   # standard output and error together
     tests: list = field(default_factory=list)
     expected: list = field(default_factory=list)
     # Mutation analysis: the reference's own source file when it is one
@@ -141,6 +147,7 @@ def load_problems(config_path):
                                  validator=entry["validator"], checker=entry["checker"],
                                  reference=entry["reference"], time_factor=float(limits["factor"]),
                                  time_floor=float(limits["floor"]), memory_mb=int(entry["memory_mb"]),
+                                 output_mb=int(entry.get("output_mb", DEFAULT_OUTPUT_MB)),
                                  stress=list(entry.get("stress", [])), tests=tests, expected=expected,
                                  reference_source=entry.get("reference_source"),
                                  mutate=list(entry.get("mutate", [])), mutate_skip=list(entry.get("mutate_skip", [])))
