@@ -173,7 +173,12 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (child == 0) {
-        signal(SIGTERM, SIG_DFL);
+        // Whatever started kit_run may ignore or block signals (Python ignores
+        // SIGPIPE and SIGXFSZ): the program starts with the defaults.
+        for (int number = 1; number < NSIG; ++number) signal(number, SIG_DFL);
+        sigset_t none;
+        sigemptyset(&none);
+        sigprocmask(SIG_SETMASK, &none, nullptr);
         dup2(out_pipe[1], 1);
         dup2(err_pipe[1], 2);
         limit_child(o, namespace_init);
@@ -225,8 +230,8 @@ int main(int argc, char** argv) {
         if (tree.rss_kb > peak_rss_kb) peak_rss_kb = tree.rss_kb;
         if (o.cpu > 0 && cpu > o.cpu) limit = "cpu";
         else if (o.wall > 0 && now() - start > o.wall) limit = "wall";
-        else if (o.memory_mb > 0 && tree.rss_kb > o.memory_mb * 1024) limit = "memory";
         else if (o.processes > 0 && tree.processes > o.processes) limit = "processes";
+        else if (o.memory_mb > 0 && tree.rss_kb > o.memory_mb * 1024) limit = "memory";
         else if (stop_requested) limit = "stopped";
         if (std::strcmp(limit, "none") != 0) break;
     }

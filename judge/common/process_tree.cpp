@@ -65,6 +65,21 @@ std::unordered_map<pid_t, ProcStat> all_processes() {
     return found;
 }
 
+// The proportional set size in KB (shared pages divided among their
+// sharers), -1 when it cannot be read.
+long long pss_kb(pid_t pid) {
+    char path[64];
+    std::snprintf(path, sizeof path, "/proc/%d/smaps_rollup", static_cast<int>(pid));
+    FILE* f = std::fopen(path, "re");
+    if (!f) return -1;
+    char line[256];
+    long long kb = -1;
+    while (std::fgets(line, sizeof line, f))
+        if (std::sscanf(line, "Pss: %lld kB", &kb) == 1) break;
+    std::fclose(f);
+    return kb;
+}
+
 bool below(pid_t pid, pid_t root, const std::unordered_map<pid_t, ProcStat>& table) {
     // A chain longer than the table means a cycle from a pid reused mid-scan.
     for (size_t steps = 0; steps <= table.size(); ++steps) {
@@ -91,14 +106,27 @@ TreeSample sample_tree(pid_t root) {
     TreeSample sample;
     unsigned long long ticks = 0;
     long long pages = 0;
+    std::vector<pid_t> found;
     for (const auto& [pid, stat] : table) {
         if (pid == root || !below(pid, root, table)) continue;
-        ++sample.processes;
+        found.push_back(pid);
         ticks += stat.ticks;
         pages += stat.rss_pages;
     }
+    sample.processes = static_cast<int>(found.size());
     sample.cpu = static_cast<double>(ticks) / static_cast<double>(sysconf(_SC_CLK_TCK));
     sample.rss_kb = pages * (sysconf(_SC_PAGESIZE) / 1024);
+    if (found.size() > 1) {
+        // Forked processes share pages that each one's resident size counts
+        // in full: the proportional sizes add up to what they really hold.
+        long long total = 0;
+        for (pid_t pid : found) {
+            long long kb = pss_kb(pid);
+            if (kb < 0) return sample;
+            total += kb;
+        }
+        sample.rss_kb = total;
+    }
     return sample;
 }
 

@@ -15,7 +15,7 @@ namespace kit {
 struct TreeSample {
     int processes = 0;      // live or not yet reaped
     double cpu = 0;         // seconds, own plus reaped children's, of every process found
-    long long rss_kb = 0;   // resident memory summed over the processes
+    long long rss_kb = 0;   // resident memory of the processes together (proportional when several)
 };
 
 // Every process whose chain of parents leads to root (root itself excluded).
