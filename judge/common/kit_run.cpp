@@ -92,6 +92,15 @@ void limit_child(const Options& o, bool namespace_init) {
 volatile sig_atomic_t stop_requested = 0;
 void request_stop(int) { stop_requested = 1; }
 
+// A byte here on every SIGCHLD, so that the wait for output or for the next
+// sample ends as soon as a process ends.
+int child_ended_pipe[2] = {-1, -1};
+void note_child_ended(int) {
+    int saved = errno;
+    [[maybe_unused]] ssize_t ignored = write(child_ended_pipe[1], "x", 1);
+    errno = saved;
+}
+
 double now() {
     timespec t{};
     clock_gettime(CLOCK_MONOTONIC, &t);
@@ -105,18 +114,18 @@ struct Stream {
     bool open = true;
 };
 
-// Reads every stream that has data; false once the output limit is passed.
+// Waits up to timeout_ms for output or a process's end, then reads every
+// stream that has data; false once the output limit is passed.
 bool copy_output(Stream* streams, long long limit, long long& written, int timeout_ms) {
-    pollfd fds[2];
-    int count = 0;
+    pollfd fds[3];
+    nfds_t count = 0;
+    fds[count++] = {child_ended_pipe[0], POLLIN, 0};
     for (int i = 0; i < 2; ++i)
         if (streams[i].open) fds[count++] = {streams[i].pipe_fd, POLLIN, 0};
-    if (count == 0) {
-        timespec t{0, timeout_ms * 1000000L};
-        nanosleep(&t, nullptr);
-        return true;
+    if (poll(fds, count, timeout_ms) <= 0) return true;
+    char drained[64];
+    while (read(child_ended_pipe[0], drained, sizeof drained) > 0) {
     }
-    if (poll(fds, static_cast<nfds_t>(count), timeout_ms) <= 0) return true;
     for (int i = 0; i < 2; ++i) {
         if (!streams[i].open) continue;
         char buffer[1 << 16];
@@ -162,10 +171,16 @@ int main(int argc, char** argv) {
     // No process of the program may trace kit_run or read its descriptors.
     prctl(PR_SET_DUMPABLE, 0);
     int out_pipe[2], err_pipe[2];
-    if (pipe2(out_pipe, O_CLOEXEC) != 0 || pipe2(err_pipe, O_CLOEXEC) != 0) {
+    if (pipe2(out_pipe, O_CLOEXEC) != 0 || pipe2(err_pipe, O_CLOEXEC) != 0 ||
+        pipe2(child_ended_pipe, O_CLOEXEC | O_NONBLOCK) != 0) {
         std::fprintf(stderr, "kit_run: pipe: %s\n", std::strerror(errno));
         return 2;
     }
+    struct sigaction on_child {};
+    on_child.sa_handler = note_child_ended;
+    sigemptyset(&on_child.sa_mask);
+    on_child.sa_flags = SA_RESTART | SA_NOCLDSTOP;
+    sigaction(SIGCHLD, &on_child, nullptr);
     const double start = now();
     pid_t child = fork();
     if (child < 0) {
@@ -209,7 +224,7 @@ int main(int argc, char** argv) {
         }
     };
     int delay = 1;
-    double sampled = 0;
+    double sampled = start;   // a program done within a few ms costs no reading of /proc
     while (!child_done) {
         if (!copy_output(streams, o.output, written, delay)) {
             limit = "output";

@@ -131,10 +131,18 @@ TreeSample sample_tree(pid_t root) {
 }
 
 void end_tree(pid_t root, const std::function<void(pid_t, int)>& on_reaped) {
+    // Orphans come back to root: with no child left there is no process below it.
+    int status = 0;
+    for (pid_t reaped; (reaped = waitpid(-1, &status, WNOHANG)) != 0;) {
+        if (reaped < 0) {
+            if (errno == ECHILD) return;
+            break;
+        }
+        on_reaped(reaped, status);
+    }
     for (;;) {
         // Killed parents hand their children to us: repeat until none is left.
         for (pid_t pid : descendants(root)) kill(pid, SIGKILL);
-        int status = 0;
         pid_t reaped = waitpid(-1, &status, 0);
         if (reaped > 0) {
             on_reaped(reaped, status);

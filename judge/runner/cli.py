@@ -151,7 +151,8 @@ def parse(argv):
 def use_sandbox(args):
     """Whether untrusted programs run in the sandbox (one line when it
     cannot be made here)."""
-    return sandbox.choose(not args.no_sandbox)
+    sandbox.want(not args.no_sandbox)
+    return sandbox.default()
 
 
 def bin_dirs(args):

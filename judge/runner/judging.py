@@ -124,7 +124,7 @@ def find_programs(roles, bin_dirs):
 
 def run_tool(launcher, argv, stdin_path, stdout_path, stderr_path, wall_limit=TOOL_WALL_LIMIT):
     """Runs one of the kit's own programs under the tools' limits."""
-    return run_program(launcher, argv, stdin_path, stdout_path, stderr_path, wall_limit, **TOOL_LIMITS)
+    return run_program(launcher, argv, stdin_path, stdout_path, stderr_path, wall_limit, sandbox=False, **TOOL_LIMITS)
 
 
 def run_checker(launcher, checker, test, answer, output, verdict_err, wall_limit):

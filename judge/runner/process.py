@@ -12,6 +12,7 @@ Ctrl-C: interrupt() ends every launch under way, and every later call
 raises Interrupted, so that nothing an interrupted run measured is kept."""
 
 import os
+import select
 import shutil
 import signal
 import tempfile
@@ -57,22 +58,29 @@ _interrupted = threading.Event()
 
 
 def run_program(launcher, argv, stdin_path, stdout_path, stderr_path, wall_limit, memory_mb=None, cpu_limit=None,
-                output_bytes=None, stack_mb=None, processes=None, sandbox=False):
+                output_bytes=None, stack_mb=None, processes=None, sandbox=None):
     """Runs argv (argv[0] a path) through the launcher under the limits
-    (None: none) and waits for it; sandbox: inside the sandbox (the caller
-    has settled with sandbox.choose() that it can be made). Never raises for
-    what the program does; LaunchError when the launcher cannot start."""
+    (None: none; the stack gets the memory limit unless stack_mb says
+    otherwise) and waits for it. sandbox: True inside the sandbox (the
+    caller has settled with sandbox.choose() that it can be made), False
+    without, None as the kit runs untrusted programs (sandbox.default()).
+    Never raises for what the program does; LaunchError when the launcher
+    cannot start."""
+    if sandbox is None:
+        sandbox = sandboxes.default()
     limits = ["--cpu", f"{cpu_limit or 0:.3f}", "--wall", f"{wall_limit:.3f}", "--memory", str(int(memory_mb or 0)),
-              "--stack", str(int(stack_mb or 0)), "--output", str(int(output_bytes or 0)),
+              "--stack", str(int(stack_mb or memory_mb or 0)), "--output", str(int(output_bytes or 0)),
               "--processes", str(int(processes or 0)), "--stats-fd", "3"]
     folder = None
     if sandbox:
         start_sandbox, inside = sandboxes.command(launcher, argv, output_bytes)
         command = start_sandbox + limits + ["--"] + inside
     else:
-        # Without the sandbox too the program starts in an empty folder of its own.
+        # Without the sandbox too the program starts in an empty folder of its
+        # own, so the files it is given are named from the root.
         folder = tempfile.mkdtemp(prefix="kit-run-")
-        command = [launcher] + limits + ["--chdir", folder, "--"] + list(argv)
+        command = ([launcher] + limits + ["--chdir", folder, "--"]
+                   + [os.path.abspath(word) if os.path.isfile(word) else word for word in argv])
     try:
         return _launch(command, sandbox, stdin_path, stdout_path, stderr_path, wall_limit)
     finally:
@@ -137,15 +145,27 @@ def _launch(command, sandbox, stdin_path, stdout_path, stderr_path, wall_limit):
 def _wait(pid, start, wall_limit):
     """(wait status, whether the guard had to kill it). Waits without
     reaping first, so that the process group stays ours until whatever the
-    launcher left behind is killed."""
+    launcher left behind is killed; on a pidfd when the system has them, so
+    that the end is seen at once."""
+    try:
+        pidfd = os.pidfd_open(pid)
+    except (AttributeError, OSError):
+        pidfd = None
     delay = 0.001
     forced = False
-    while os.waitid(os.P_PID, pid, os.WEXITED | os.WNOHANG | os.WNOWAIT) is None:
-        if not forced and time.monotonic() - start > wall_limit + STOP_GRACE:
-            _kill_group(pid)
-            forced = True
-        time.sleep(delay)
-        delay = min(delay * 2, 0.02)
+    try:
+        while os.waitid(os.P_PID, pid, os.WEXITED | os.WNOHANG | os.WNOWAIT) is None:
+            if not forced and time.monotonic() - start > wall_limit + STOP_GRACE:
+                _kill_group(pid)
+                forced = True
+            if pidfd is not None:
+                select.select([pidfd], [], [], 0.5)
+            else:
+                time.sleep(delay)
+                delay = min(delay * 2, 0.02)
+    finally:
+        if pidfd is not None:
+            os.close(pidfd)
     _kill_group(pid)   # a launcher killed by its program may leave processes in its group
     _, status = os.waitpid(pid, 0)
     return status, forced

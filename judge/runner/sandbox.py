@@ -24,11 +24,16 @@ LAUNCHER = "/kit_run"
 PROGRAMS = "/prog"
 WORK = "/tmp"
 ENVIRONMENT = {"PATH": "/usr/local/bin:/usr/bin:/bin", "HOME": WORK, "LANG": "C.UTF-8"}
+# Passed into the sandbox when set: how sanitized builds report (the CI's
+# sanitizer run keeps leak checks off this way).
+PASSED_ON = ("ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS")
 # The working folder's size when no output limit applies.
 DEFAULT_TMP_BYTES = 64 << 20
 
 _choice = {}
 _choice_lock = threading.Lock()
+# Whether untrusted programs are wanted in the sandbox (--no-sandbox: not).
+_wanted = [True]
 
 
 def _system_folders():
@@ -55,7 +60,8 @@ def base_arguments(tmp_bytes):
             + _system_folders()
             + ["--proc", "/proc", "--dev", "/dev", "--size", str(tmp_bytes), "--tmpfs", WORK,
                "--chdir", WORK, "--clearenv"]
-            + [word for name, value in ENVIRONMENT.items() for word in ("--setenv", name, value)])
+            + [word for name, value in ENVIRONMENT.items() for word in ("--setenv", name, value)]
+            + [word for name in PASSED_ON if name in os.environ for word in ("--setenv", name, os.environ[name])])
 
 
 def command(launcher, argv, output_bytes):
@@ -101,6 +107,16 @@ def choose(wanted, warn=None):
                 (warn or (lambda text: print(text, file=sys.stderr)))(
                     f"judge/run.py: {_choice['why']}; programs run with limits only (no sandbox)")
         return not _choice["why"]
+
+
+def want(wanted):
+    """Sets what default() chooses from (the command line's --no-sandbox)."""
+    _wanted[0] = wanted
+
+
+def default():
+    """The sandbox for a launch that does not say: wanted and possible."""
+    return choose(_wanted[0])
 
 
 def describe(used):
