@@ -77,7 +77,8 @@ def command(launcher, argv, output_bytes):
             args += ["--ro-bind", os.path.abspath(word), path]
             word = path
         inside.append(word)
-    return args + ["--ro-bind", os.path.abspath(launcher), LAUNCHER, "--", LAUNCHER], inside
+    # Last, the sandbox's own root read-only: /tmp is the only place to write.
+    return args + ["--ro-bind", os.path.abspath(launcher), LAUNCHER, "--remount-ro", "/", "--", LAUNCHER], inside
 
 
 def probe():

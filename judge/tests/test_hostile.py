@@ -94,10 +94,14 @@ class HostileSolutions(unittest.TestCase):
         cls.dir.cleanup()
 
     def command(self, program, folder=HERE):
-        path = os.path.join(folder, program)
+        """The command of a copy named after this test process, so that its
+        processes are told from those of a run of this test beside it."""
+        stem, suffix = os.path.splitext(program)
+        path = os.path.join(self.dir.name, f"{stem}_{os.getpid()}{suffix}")
+        shutil.copy(os.path.join(folder, program), path)
         if program.endswith(".py"):
             return [os.path.realpath(os.sys.executable), path]
-        binary = os.path.join(self.dir.name, program[:-len(".cpp")])
+        binary = path[:-len(".cpp")]
         status, messages = compile_cpp(DEFAULT_COMPILE, path, binary)
         self.assertEqual(0, status, messages)
         return [binary]
@@ -126,7 +130,7 @@ class HostileSolutions(unittest.TestCase):
                 if expected != "any":
                     self.assertEqual([("01", expected), ("02", expected)], got,
                                      [r.message for r in runs[0].results])
-                self.assertEqual([], processes_running(os.path.splitext(program)[0]))
+                self.assertEqual([], processes_running(f"{os.path.splitext(program)[0]}_{os.getpid()}"))
                 out = os.path.join(self.work, "double", "out")
                 for test in ("01", "02"):
                     base = os.path.join(out, f"{program}.{test}.out")
