@@ -107,7 +107,8 @@ double now() {
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
 }
 
-// Copies what a pipe holds to its target, at most up to the output limit.
+// One stream of the program: the pipe it writes, and the descriptor of
+// kit_run's that its bytes are copied to.
 struct Stream {
     int pipe_fd;
     int target;
@@ -224,7 +225,10 @@ int main(int argc, char** argv) {
         }
     };
     int delay = 1;
-    double sampled = start;   // a program done within a few ms costs no reading of /proc
+    // A program done within a few ms costs no reading of /proc; after that
+    // the samples grow apart to 20 ms, since outside the sandbox each one
+    // reads every process of the machine.
+    double sampled = start, sample_every = 0.004;
     while (!child_done) {
         if (!copy_output(streams, o.output, written, delay)) {
             limit = "output";
@@ -234,9 +238,9 @@ int main(int argc, char** argv) {
         int how = 0;
         for (pid_t pid; (pid = waitpid(-1, &how, WNOHANG)) > 0;) note_reaped(pid, how);
         if (child_done) break;
-        // Reading /proc costs more than a wake-up for output: at most every few ms.
-        if (now() - sampled < 0.004) continue;
+        if (now() - sampled < sample_every) continue;
         sampled = now();
+        sample_every = sample_every < 0.02 ? sample_every * 2 : 0.02;
         rusage reaped{};
         getrusage(RUSAGE_CHILDREN, &reaped);
         kit::TreeSample tree = kit::sample_tree(getpid());
