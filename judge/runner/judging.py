@@ -297,12 +297,13 @@ def _verdict_of_run(done, limits, err):
             # Without the sandbox the program runs as the same user and can kill its launcher.
             return RE, f"its launcher was killed: {done.note}", False
         return FAIL, f"kit failure: {done.note}", False
-    if done.limit in ("cpu", "wall") or over_time or (done.killed and done.limit == "stopped"):
+    if done.limit == "stopped":
+        # A SIGTERM the kit did not send (that one ends the run): the program's own doing.
+        return RE, "its launcher was stopped by a signal", False
+    if done.limit in ("cpu", "wall") or over_time:
         figure = "CPU time not measured" if done.cpu is None else f"{done.cpu:.2f}s CPU"
         if done.limit == "wall":
             return TL, f"{figure} (stopped by the wall clock after {limits.wall():.0f}s)", False
-        if done.limit == "stopped":
-            return RE, "its launcher was stopped by a signal", False
         return TL, figure + (" (stopped)" if done.killed else ""), True
     if done.limit == "output":
         return OL, f"more than {limits.output_mb} MiB of output", True

@@ -136,11 +136,17 @@ class HostileSolutions(unittest.TestCase):
                     base = os.path.join(out, f"{program}.{test}.out")
                     written = os.path.getsize(base) + os.path.getsize(base + ".err")
                     self.assertLessEqual(written, OUTPUT_MB << 20)
+                # A result is kept only when it may be: never a run the wall clock stopped.
+                after = digests(self.cache)
+                kept = [path for path in after if path not in kept_before and "/verdict/" in path]
+                if expected != "any":
+                    self.assertEqual(sum(r.keep for r in runs[0].results), len(kept))
+                if program == "sleeper.py":
+                    self.assertEqual([False, False], [r.keep for r in runs[0].results])
                 if SANDBOXED:
                     for name, text in ANSWERS.items():
                         with open(os.path.join(self.work, "double", name)) as f:
                             self.assertEqual(text, f.read(), name)
-                    after = digests(self.cache)
                     self.assertEqual(kept_before, {path: after.get(path) for path in kept_before})
 
     def test_bytes_that_are_not_text_are_escaped_in_the_results(self):
