@@ -37,7 +37,8 @@ def calibrate(problems, settings, runs_per_test, progress, out):
             status = 2
             continue
         tasks = []
-        guard = Limits(None, None, settings.guard_seconds)
+        # Measured as the verdict runs measure: in the sandbox when they use it.
+        guard = Limits(None, None, settings.guard_seconds, run.problem.output_mb, settings.sandbox)
         for round_number in range(runs_per_test):
             def output_of(test, round_number=round_number):
                 return os.path.join(settings.work_dir, test.problem, "out", f"reference.{test.name}.{round_number}")

@@ -8,7 +8,8 @@ import os
 import sys
 import time
 
-from . import calibrate, export, html_report, package_check, plans, report, result_cache, statement_command, stress
+from . import (calibrate, export, html_report, package_check, plans, process, report, result_cache, sandbox,
+               statement_command, stress)
 from .mutants import engine as mutants_engine, front_end, report as mutants_report, source as mutants_source
 from .expectations import is_valid
 from .judging import Settings, run_problems
@@ -17,6 +18,7 @@ from .margins import run_warnings
 from .matrix import format_kill_matrix
 from .progress import Progress
 from .solution import SolutionError, compile_command_of, prepare
+from .work_lock import WorkFolderBusy, holding
 
 JUDGE = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 ROOT = os.path.dirname(JUDGE)
@@ -56,6 +58,10 @@ COMMANDS = """commands:
 Run `python3 judge/run.py COMMAND --help` for the options of a command."""
 
 
+# The exit status of a run ended by Ctrl-C, as a shell reports SIGINT.
+INTERRUPTED = 130
+
+
 class KitError(Exception):
     """A fault of the kit's input: reported as one line, exit status 2."""
 
@@ -68,6 +74,8 @@ def common_options(parser):
     parser.add_argument("--problem", action="append", help="only this problem (repeatable)")
     parser.add_argument("--progress", action="store_true",
                         help="show progress on standard error even when it is not a terminal")
+    parser.add_argument("--no-sandbox", action="store_true",
+                        help="run solutions with the limits only, outside the bubblewrap sandbox")
 
 
 def build_parser():
@@ -155,6 +163,13 @@ def parse(argv):
     return build_parser().parse_args(argv)
 
 
+def use_sandbox(args):
+    """Whether untrusted programs run in the sandbox (one line when it
+    cannot be made here)."""
+    sandbox.want(not args.no_sandbox)
+    return sandbox.default()
+
+
 def bin_dirs(args):
     return [os.path.abspath(d) for d in args.bin_dir] + DEFAULT_BIN_DIRS
 
@@ -188,15 +203,20 @@ def _solution(args, work):
 def command_run(args, problems):
     work = os.path.abspath(args.work_dir or os.path.join(ROOT, "build", "judge", "work", args.profile))
     quick = args.profile == "quick"
-    solution = _solution(args, work)
     chosen = selected(args, problems, args.solver)
+    with holding(work):
+        return _run_locked(args, problems, chosen, work, quick)
+
+
+def _run_locked(args, problems, chosen, work, quick):
+    solution = _solution(args, work)
     started = time.monotonic()
     # Kept with the work folder, so each profile has its own.
     cache = result_cache.ResultCache(os.path.join(work, ".cache"), reuse=not args.fresh)
     settings = Settings(bin_dirs=bin_dirs(args), work_dir=work, jobs=max(1, args.jobs), quick=quick,
                         time_limits=not (quick or args.no_time_limits), memory_limits=not args.no_memory_limits,
                         guard_seconds=args.guard, solver=args.solver, solution=solution,
-                        recalibrate=args.recalibrate_limits, cache=cache)
+                        recalibrate=args.recalibrate_limits, cache=cache, sandbox=use_sandbox(args))
     runs = run_problems(chosen, settings, Progress(force=args.progress))
     if not args.solver and not solution:
         # A run of every solver used all that is still wanted; one solver's
@@ -226,12 +246,13 @@ def command_run(args, problems):
                                          else DEFAULT_PAGE))
     facts = {"date": datetime.datetime.now().strftime("%Y-%m-%d %H:%M:%S"), "profile": args.profile,
              "jobs": settings.jobs, "seconds": time.monotonic() - started, "passed": status == 0,
-             "verdict": verdict, "cache": cache.summary()}
+             "verdict": verdict, "cache": cache.summary(), "sandbox": sandbox.describe(settings.sandbox)}
     html_report.write(page, html_report.from_runs(runs, settings, facts, args.allow_missing))
     if page == DEFAULT_PAGE and os.path.exists(DEFAULT_MUTANTS):
         # The default page keeps the section of the last mutation analysis.
         mutants_report.attach(page, mutants_report.read_results(DEFAULT_MUTANTS))
     print(f"cache: {cache.summary()}")
+    print(sandbox.describe(settings.sandbox))
     print(f"report: {shown_path(page)}")
     print(f"{verdict} ({args.profile} profile, {time.monotonic() - started:.0f}s, tests in {work})")
     return status
@@ -240,11 +261,12 @@ def command_run(args, problems):
 def command_calibrate(args, problems):
     work = os.path.abspath(args.work_dir or os.path.join(ROOT, "build", "judge", "work", "calibrate"))
     settings = Settings(bin_dirs=bin_dirs(args), work_dir=work, jobs=max(1, args.jobs), quick=False,
-                        time_limits=False, memory_limits=False, guard_seconds=args.guard)
+                        time_limits=False, memory_limits=False, guard_seconds=args.guard, sandbox=use_sandbox(args))
     if args.runs < 1:
         raise KitError("--runs must be at least 1")
-    return calibrate.calibrate(selected(args, problems), settings, args.runs, Progress(force=args.progress),
-                               sys.stdout)
+    with holding(work):
+        return calibrate.calibrate(selected(args, problems), settings, args.runs, Progress(force=args.progress),
+                                   sys.stdout)
 
 
 def command_matrix(args, problems):
@@ -270,7 +292,9 @@ def command_stress(args, problems):
     problem = selected(args, problems, args.solver)[0]
     seed = args.seed if args.seed is not None else int(time.time())
     work = os.path.abspath(args.work_dir or os.path.join(ROOT, "build", "judge", "work", "stress"))
-    return stress.stress(problem, args.solver, bin_dirs(args), work, seed, args.count, args.guard, sys.stdout)
+    with holding(work):
+        return stress.stress(problem, args.solver, bin_dirs(args), work, seed, args.count, args.guard, sys.stdout,
+                             use_sandbox(args))
 
 
 def command_export(args, problems):
@@ -280,7 +304,8 @@ def command_export(args, problems):
     work = os.path.abspath(args.work_dir or os.path.join(ROOT, "build", "judge", "work", args.profile))
     cache = result_cache.ResultCache(os.path.join(work, ".cache"))
     settings = Settings(bin_dirs=bin_dirs(args), work_dir=work, jobs=max(1, args.jobs), quick=quick,
-                        time_limits=not quick, memory_limits=True, guard_seconds=DEFAULT_GUARD, cache=cache)
+                        time_limits=not quick, memory_limits=True, guard_seconds=DEFAULT_GUARD, cache=cache,
+                        sandbox=use_sandbox(args))
     chosen = selected(args, problems)
     out = os.path.abspath(args.out)
     versions = list(export.VERSIONS) if args.format == "all" else [args.format]
@@ -289,8 +314,9 @@ def command_export(args, problems):
     except export.ExportError as e:
         raise KitError(e)
     started = time.monotonic()
-    runs = run_problems(chosen, settings, Progress(force=args.progress))
-    status = export.export(runs, settings, out, os.path.abspath(args.build_dir), versions, settings.jobs)
+    with holding(work):
+        runs = run_problems(chosen, settings, Progress(force=args.progress))
+        status = export.export(runs, settings, out, os.path.abspath(args.build_dir), versions, settings.jobs)
     print(f"cache: {cache.summary()}")
     print(f"{'exported' if status == 0 else 'NOT ALL EXPORTED'} ({args.profile} profile, "
           f"{time.monotonic() - started:.0f}s, packages in {shown_path(out)})")
@@ -300,7 +326,8 @@ def command_export(args, problems):
 def command_statement(args, problems):
     out = os.path.abspath(args.out)
     settings = Settings(bin_dirs=bin_dirs(args), work_dir=os.path.join(out, "work"), jobs=1, quick=True,
-                        time_limits=False, memory_limits=False, guard_seconds=DEFAULT_GUARD)
+                        time_limits=False, memory_limits=False, guard_seconds=DEFAULT_GUARD,
+                        sandbox=use_sandbox(args))
     return statement_command.run(selected(args, problems), settings, out, args.html, sys.stdout)
 
 
@@ -313,10 +340,11 @@ def command_mutants(args, problems):
     progress = Progress(force=args.progress)
     front_end.load()  # a missing front end is reported before any work
     for problem in chosen:
-        engine = mutants_engine.Engine(problem, bin_dirs(args), os.path.abspath(args.build_dir),
-                                       os.path.join(work_root, problem.name), command, args.jobs,
-                                       args.stress_count, progress)
-        record = mutants_report.to_record(engine.run(args.budget, args.seed))
+        with holding(os.path.join(work_root, problem.name)):
+            engine = mutants_engine.Engine(problem, bin_dirs(args), os.path.abspath(args.build_dir),
+                                           os.path.join(work_root, problem.name), command, args.jobs,
+                                           args.stress_count, progress, use_sandbox(args))
+            record = mutants_report.to_record(engine.run(args.budget, args.seed))
         sys.stdout.write(mutants_report.format_text(record))
         sys.stdout.flush()
         mutants_report.save(args.results, record)
@@ -344,10 +372,16 @@ def main(argv):
     try:
         return command(args, problems)
     except (KitError, plans.PlanError, LimitsError, report.ResultsError, SolutionError, front_end.FrontEndMissing,
-            mutants_source.SourceError, mutants_engine.MutantsError, statement_command.StatementError) as e:
+            mutants_source.SourceError, mutants_engine.MutantsError, statement_command.StatementError, WorkFolderBusy,
+            process.LaunchError) as e:
         return _fault(e)
     except OSError as e:
         return _fault(f"{e.filename}: {e.strerror}")
+    except (KeyboardInterrupt, process.Interrupted):
+        # Every program of the run ends; nothing it measured was kept.
+        process.interrupt()
+        print("judge/run.py: interrupted", file=sys.stderr)
+        return INTERRUPTED
 
 
 def _fault(message):

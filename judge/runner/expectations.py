@@ -8,8 +8,9 @@ every other test must be accepted. A kind marked "?" may show but need not
 ("wrong-answer+time-limit?"), for a solver that is near the limit on some
 test."""
 
-AC, WA, PE, TL, ML, RE, FAIL = "AC", "WA", "PE", "TL", "ML", "RE", "FAIL"
-VERDICTS = [AC, WA, PE, TL, ML, RE, FAIL]
+# OL: more output than the problem's output limit.
+AC, WA, PE, TL, ML, OL, RE, FAIL = "AC", "WA", "PE", "TL", "ML", "OL", "RE", "FAIL"
+VERDICTS = [AC, WA, PE, TL, ML, OL, RE, FAIL]
 
 # The checker's exit status to a verdict (3, or anything else: checker failure).
 CHECKER_VERDICTS = {0: AC, 1: WA, 2: PE}
@@ -18,7 +19,7 @@ CHECKER_VERDICTS = {0: AC, 1: WA, 2: PE}
 FAILURES = {
     "wrong-answer": {WA, PE},
     "time-limit": {TL},
-    "rejected": {WA, PE, TL, ML, RE},
+    "rejected": {WA, PE, TL, ML, OL, RE},
 }
 
 

@@ -11,7 +11,8 @@ reads the runner's objects. The data:
   {"run": {"date": str, "profile": str, "cores": int, "jobs": int,
            "machine": str, "seconds": float, "passed": bool,
            "verdict": str,                      # the run's last line, in words
-           "cache": str},                       # how many results were reused
+           "cache": str,                        # how many results were reused
+           "sandbox": str},                     # how solutions ran (optional)
    "problems": [{
      "name": str,
      "passed": bool,                            # every expectation met, no error
@@ -29,7 +30,7 @@ reads the runner's objects. The data:
                   "role": "reference" | "accepted" | "failing" | "solution",
                   "expected": str,              # the expectation, "(none)" for a solution without one
                   "met": "yes" | "NO" | "-" | "not built" | "not run",
-                  "cells": {test name: {"verdict": "AC"|"WA"|"PE"|"TL"|"ML"|"RE"|"FAIL",
+                  "cells": {test name: {"verdict": "AC"|"WA"|"PE"|"TL"|"ML"|"OL"|"RE"|"FAIL",
                                         "cpu": float | None, "memory_kb": int | None,   # None: not measured
                                         "stopped": bool, "message": str, "output": path | None}}}],
      "kills": {solver: {test name: verdict}},   # the tests catching it, in plan order
@@ -45,8 +46,8 @@ from .matrix import kill_matrix, minimal_tests
 from .report import result_records, run_passed, solver_rows
 
 VERDICT_NAMES = {"AC": "accepted", "WA": "wrong answer", "PE": "presentation error", "TL": "time limit",
-                 "ML": "memory limit", "RE": "run-time error", "FAIL": "checker failure"}
-VERDICT_COLOURS = {"AC": "#2f9e44", "WA": "#e03131", "PE": "#f08c00", "TL": "#1c7ed6", "ML": "#8d5524",
+                 "ML": "memory limit", "OL": "output limit", "RE": "run-time error", "FAIL": "checker failure"}
+VERDICT_COLOURS = {"AC": "#2f9e44", "WA": "#e03131", "PE": "#f08c00", "TL": "#1c7ed6", "ML": "#8d5524", "OL": "#5f3dc4",
                    "RE": "#ae3ec9", "FAIL": "#212529"}
 ROLE_ORDER = {"reference": 0, "accepted": 1, "failing": 2, "solution": 3}
 # Solver colours in the chart: the reference black, the others clearly apart.
@@ -395,7 +396,8 @@ def render(data, base):
             '<div class="facts">'
             f'<span>date <b>{esc(run["date"])}</b></span><span>profile <b>{esc(run["profile"])}</b></span>'
             f'<span>machine <b>{esc(run["machine"])}</b>, {run["cores"]} cores, {run["jobs"]} jobs</span>'
-            f'<span>total <b>{run["seconds"]:.1f} s</b></span><span>{esc(run["cache"])}</span></div>',
+            f'<span>total <b>{run["seconds"]:.1f} s</b></span><span>{esc(run["cache"])}</span>'
+            + (f'<span class="sandbox">{esc(run["sandbox"])}</span>' if run.get("sandbox") else "") + '</div>',
             f'<div class="facts"><span>problems: {contents}</span>'
             + (f'<span class="warnings" data-warnings="{warnings}">{warnings} warning{"s" if warnings != 1 else ""}: '
                + " ".join(f'<a href="#{esc(p["name"])}">{esc(p["name"])}</a>' for p in warned) + "</span>"

@@ -13,15 +13,21 @@ from dataclasses import dataclass, field
 from functools import partial
 
 from . import limits as stored_limits
-from .expectations import AC, CHECKER_VERDICTS, FAIL, ML, RE, TL
+from .expectations import AC, CHECKER_VERDICTS, FAIL, ML, OL, RE, TL
+from . import process
 from .process import first_line, run_program
 from .progress import Progress
 from .result_cache import ResultCache
 
 NO_CACHE = ResultCache(None)
 
-# Generators, validators and checkers get this long before they count as hung.
+# Generators, validators and checkers: the kit's own programs, run without
+# the sandbox but under limits of their own, so that a fault in one cannot
+# hang or flood the run (a generator writes whole tests: a generous output).
 TOOL_WALL_LIMIT = 120.0
+TOOL_LIMITS = {"cpu_limit": 60.0, "memory_mb": 4096, "output_bytes": 1 << 30}
+# Processes a solution may have alive at once (threads not counted).
+PROCESS_LIMIT = 32
 # The kit's program that runs another under limits and measures it alone.
 LAUNCHER = "kit_run"
 
@@ -39,6 +45,7 @@ class Settings:
     solution: object | None = None     # a Solver outside the lists, judged alone
     recalibrate: bool = False          # measure the limit in this run, not the stored one
     cache: object | None = None        # result_cache.ResultCache; None: everything afresh, nothing kept
+    sandbox: bool = False              # untrusted programs run in the sandbox (sandbox.choose() decided)
 
 
 @dataclass
@@ -71,6 +78,9 @@ class Result:
     memory_kb: int | None
     message: str
     stopped: bool = False    # stopped before it ended by itself
+    # False for a result that must not be kept: a kit failure, a launch
+    # that lost its figures, a run stopped by the wall clock (load decides).
+    keep: bool = True
 
 
 @dataclass
@@ -112,11 +122,20 @@ def find_programs(roles, bin_dirs):
     return paths, errors
 
 
+def run_tool(launcher, argv, stdin_path, stdout_path, stderr_path, wall_limit=TOOL_WALL_LIMIT):
+    """Runs one of the kit's own programs under the tools' limits."""
+    return run_program(launcher, argv, stdin_path, stdout_path, stderr_path, wall_limit, sandbox=False, **TOOL_LIMITS)
+
+
 def run_checker(launcher, checker, test, answer, output, verdict_err, wall_limit):
     """Judges one output with the problem's checker: (verdict, the first
     line of the checker's reason)."""
-    checked = run_program(launcher, [checker, test, answer, output], os.devnull, os.devnull, verdict_err, wall_limit)
-    return CHECKER_VERDICTS.get(checked.exit_code, FAIL), first_line(verdict_err)
+    checked = run_tool(launcher, [checker, test, answer, output], os.devnull, os.devnull, verdict_err, wall_limit)
+    verdict = CHECKER_VERDICTS.get(checked.exit_code, FAIL) if not checked.killed else FAIL
+    reason = first_line(verdict_err)
+    if verdict == FAIL and checked.killed:
+        reason = f"the checker was stopped ({checked.limit} limit) {checked.note}".rstrip()
+    return verdict, reason
 
 
 def parallel(jobs, progress, stage, tasks):
@@ -133,8 +152,17 @@ def parallel(jobs, progress, stage, tasks):
         finally:
             progress.step()
 
-    with ThreadPoolExecutor(max_workers=jobs) as pool:
+    pool = ThreadPoolExecutor(max_workers=jobs)
+    try:
         list(pool.map(work, range(len(tasks))))
+    except BaseException as e:
+        # Ctrl-C: the running programs end now; on any fault no task starts any more.
+        if isinstance(e, KeyboardInterrupt):
+            process.interrupt()
+        pool.shutdown(wait=True, cancel_futures=True)
+        process.resume()
+        raise
+    pool.shutdown()
     return results
 
 
@@ -147,7 +175,9 @@ def _make_input(run, planned, paths, path):
             return f"cannot copy the kept file: {e}"
         return ""
     err = path + ".gen.err"
-    made = run_program(paths["launcher"], [paths["generator"]] + planned.args, os.devnull, path, err, TOOL_WALL_LIMIT)
+    made = run_tool(paths["launcher"], [paths["generator"]] + planned.args, os.devnull, path, err)
+    if made.killed:
+        return f"the generator was stopped ({made.limit} limit) {made.note}".rstrip()
     if not made.ok:
         how = f"exit {made.exit_code}" if made.signal is None else f"signal {made.signal}"
         return f"the generator rejects it ({how}): {first_line(err)}"
@@ -155,12 +185,15 @@ def _make_input(run, planned, paths, path):
 
 
 def _validate(paths, path):
-    """(valid, why not) of the test at path."""
+    """(valid, why not, whether the answer may be kept) of the test at
+    path: only the validator's own verdict (exit 0 or 1) is kept."""
     err = path + ".val.err"
-    checked = run_program(paths["launcher"], [paths["validator"]], path, os.devnull, err, TOOL_WALL_LIMIT)
+    checked = run_tool(paths["launcher"], [paths["validator"]], path, os.devnull, err)
     if checked.ok:
-        return True, ""
-    return False, "invalid: " + (first_line(err) or f"validator exit {checked.exit_code}")
+        return True, "", True
+    if checked.killed:
+        return False, f"the validator was stopped ({checked.limit} limit) {checked.note}".rstrip(), False
+    return False, "invalid: " + (first_line(err) or f"validator exit {checked.exit_code}"), checked.exit_code == 1
 
 
 def _make_test(run, planned, paths, settings):
@@ -182,8 +215,11 @@ def _make_test(run, planned, paths, settings):
 class Limits:
     """What one solver run is held to."""
     time_limit: float | None   # judged CPU seconds; None: only the guard
-    memory_mb: int | None      # judged peak memory; None: not judged
+    memory_mb: int | None      # judged peak memory, also the stack's limit; None: not judged
     guard_seconds: float       # the wall-clock guard without a time limit
+    output_mb: int | None = None   # standard output and error together; None: none
+    sandbox: bool = False      # run inside the sandbox
+    processes: int = PROCESS_LIMIT
 
     def cpu_stop(self):
         # Past twice the limit, so that the verdict rests on the final CPU
@@ -194,10 +230,14 @@ class Limits:
         # The wall guard catches programs that wait instead of computing.
         return self.guard_seconds if self.time_limit is None else 3 * self.cpu_stop() + 5
 
-    def address_space_mb(self):
-        # The address space may exceed the resident memory that is judged;
-        # it is capped at twice the limit only to stop runaway allocations.
-        return None if self.memory_mb is None else 2 * self.memory_mb
+    def output_bytes(self):
+        return None if self.output_mb is None else self.output_mb << 20
+
+    def figures(self):
+        """Every figure the run is held to, as plain values (the cache's key)."""
+        return {"time_limit": self.time_limit, "memory_mb": self.memory_mb, "stack_mb": self.memory_mb,
+                "cpu_stop": self.cpu_stop(), "wall": self.wall(), "output_mb": self.output_mb,
+                "processes": self.processes, "sandbox": self.sandbox}
 
 
 @dataclass
@@ -217,7 +257,8 @@ class Job:
 
 def limits_of(run, settings):
     time_limit = run.time_limit if settings.time_limits else None
-    return Limits(time_limit, run.problem.memory_mb if settings.memory_limits else None, settings.guard_seconds)
+    return Limits(time_limit, run.problem.memory_mb if settings.memory_limits else None, settings.guard_seconds,
+                  run.problem.output_mb, settings.sandbox)
 
 
 def _same_file(a, b):
@@ -229,39 +270,60 @@ def _same_file(a, b):
 
 def judge(job):
     """Runs one solver on one test and gives its Result."""
-    launch = partial(run_program, job.tools["launcher"])
     limits = job.limits
     err = job.output + ".err"
-    done = launch(job.command, job.test.input, job.output, err, limits.wall(), limits.address_space_mb(),
-                  limits.cpu_stop())
+    done = run_program(job.tools["launcher"], job.command, job.test.input, job.output, err, limits.wall(),
+                       limits.memory_mb, limits.cpu_stop(), output_bytes=limits.output_bytes(),
+                       stack_mb=limits.memory_mb, processes=limits.processes, sandbox=limits.sandbox)
     result = Result(job.problem, job.test.name, job.solver, AC, done.cpu, done.memory_kb, "", done.killed)
-    over_time = limits.time_limit is not None and (done.cpu is None or done.cpu > limits.time_limit)
-    if done.killed or over_time:
-        figure = "CPU time not measured" if done.cpu is None else f"{done.cpu:.2f}s CPU"
-        result.verdict, result.message = TL, figure + (" (stopped)" if done.killed else "")
-    elif limits.memory_mb is not None and done.memory_kb is not None and done.memory_kb > limits.memory_mb * 1024:
-        result.verdict, result.message = ML, f"{done.memory_kb // 1024} MB"
-    elif not done.ok:
-        how = f"signal {done.signal}" if done.signal is not None else f"exit {done.exit_code}"
-        result.verdict, result.message = RE, f"{how}: {first_line(err)}".rstrip(": ")
-    elif job.equal_is_accepted and job.test.answer and _same_file(job.output, job.test.answer):
-        result.verdict = AC
-    else:
-        result.verdict, result.message = run_checker(job.tools["launcher"], job.tools["checker"], job.test.input,
-                                                     job.test.answer or job.output, job.output,
-                                                     job.output + ".check", TOOL_WALL_LIMIT)
+    result.verdict, result.message, result.keep = _verdict_of_run(done, limits, err)
+    if result.verdict is None:
+        if job.equal_is_accepted and job.test.answer and _same_file(job.output, job.test.answer):
+            result.verdict = AC
+        else:
+            result.verdict, result.message = run_checker(job.tools["launcher"], job.tools["checker"], job.test.input,
+                                                         job.test.answer or job.output, job.output,
+                                                         job.output + ".check", TOOL_WALL_LIMIT)
+            result.keep = result.verdict != FAIL
     return result
+
+
+def _verdict_of_run(done, limits, err):
+    """(verdict, message, whether it may be kept) of a run by its figures
+    alone; the verdict None when the checker decides."""
+    over_time = limits.time_limit is not None and done.cpu is not None and done.cpu > limits.time_limit
+    if done.limit == "lost":
+        if not limits.sandbox and done.note.startswith(os.path.basename(LAUNCHER)) and "killed by signal" in done.note:
+            # Without the sandbox the program runs as the same user and can kill its launcher.
+            return RE, f"its launcher was killed: {done.note}", False
+        return FAIL, f"kit failure: {done.note}", False
+    if done.limit == "stopped":
+        # A SIGTERM the kit did not send (that one ends the run): the program's own doing.
+        return RE, "its launcher was stopped by a signal", False
+    if done.limit in ("cpu", "wall") or over_time:
+        figure = "CPU time not measured" if done.cpu is None else f"{done.cpu:.2f}s CPU"
+        if done.limit == "wall":
+            return TL, f"{figure} (stopped by the wall clock after {limits.wall():.0f}s)", False
+        return TL, figure + (" (stopped)" if done.killed else ""), True
+    if done.limit == "output":
+        return OL, f"more than {limits.output_mb} MiB of output", True
+    if done.limit == "memory" or (limits.memory_mb is not None and done.memory_kb is not None
+                                  and done.memory_kb > limits.memory_mb * 1024):
+        return ML, f"{done.memory_kb // 1024} MB", True
+    if done.limit == "processes":
+        return RE, f"more than {limits.processes} processes at once", True
+    if not done.ok:
+        how = f"signal {done.signal}" if done.signal is not None else f"exit {done.exit_code}"
+        return RE, f"{how}: {first_line(err)}".rstrip(": "), True
+    return None, "", True
 
 
 def judge_cached(job, cache, fresh=False):
     """judge() through the result cache (hook): reused while the test, the
     programs and the limits the run is held to are unchanged. fresh: judged
     anyway (a measurement this run must make), the kept result refreshed."""
-    limits = job.limits
-    # Every figure the run is held to, the stop at twice the limit included.
-    held = {"time_limit": limits.time_limit, "memory_mb": limits.memory_mb, "cpu_stop": limits.cpu_stop(),
-            "wall": limits.wall(), "address_space_mb": limits.address_space_mb()}
-    return (cache or NO_CACHE).verdict(job, held, partial(judge, job), fresh)
+    # Every figure the run is held to, the stop at twice the limit and the sandbox included.
+    return (cache or NO_CACHE).verdict(job, job.limits.figures(), partial(judge, job), fresh)
 
 
 def _tools(run, settings):

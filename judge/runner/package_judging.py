@@ -49,7 +49,9 @@ def run_tool(launcher, argv, stdin_path, scratch):
     """The exit status of a validator (None when a signal ended it)."""
     err = tempfile.NamedTemporaryFile(dir=scratch, delete=False).name
     try:
-        return run_program(launcher, argv, stdin_path, os.devnull, err, TOOL_WALL).exit_code
+        # The package's own judging programs, given files and a feedback
+        # folder by path: run with the limits only, as the kit's checkers are.
+        return run_program(launcher, argv, stdin_path, os.devnull, err, TOOL_WALL, sandbox=False).exit_code
     finally:
         os.remove(err)
 
@@ -121,14 +123,18 @@ def run_case(package, programs, binary, case_base, time_limit, stop_at, scratch)
     out = tempfile.NamedTemporaryFile(dir=scratch, delete=False).name
     err = out + ".err"
     try:
+        output_limit = int(package.output_mb * 1024 * 1024)
         done = run_program(programs["launcher"], [binary], case_base + ".in", out, err,
-                           3 * (stop_at or 60) + 10, 2 * package.memory_mb, stop_at)
+                           3 * (stop_at or 60) + 10, 2 * package.memory_mb, stop_at, output_bytes=output_limit)
         cpu = done.cpu or 0.0
-        if done.killed or (time_limit is not None and cpu > time_limit):
-            return CaseRun("TLE", cpu, f"{cpu:.2f}s" + (" (stopped)" if done.killed else ""), done.killed)
-        if done.memory_kb is not None and done.memory_kb > package.memory_mb * 1024:
-            return CaseRun("RTE", cpu, f"{done.memory_kb // 1024} MB of memory")
-        if os.path.getsize(out) + os.path.getsize(err) > package.output_mb * 1024 * 1024:
+        stopped_for_time = done.limit in ("cpu", "wall")
+        if stopped_for_time or (time_limit is not None and cpu > time_limit):
+            return CaseRun("TLE", cpu, f"{cpu:.2f}s" + (" (stopped)" if stopped_for_time else ""), stopped_for_time)
+        if done.limit == "memory" or (done.memory_kb is not None and done.memory_kb > package.memory_mb * 1024):
+            return CaseRun("RTE", cpu, "over the memory limit" if done.memory_kb is None
+                           else f"{done.memory_kb // 1024} MB of memory")
+        # The format has no verdict of its own for too much output: a run error.
+        if done.limit == "output" or os.path.getsize(out) + os.path.getsize(err) > output_limit:
             return CaseRun("RTE", cpu, f"more than {package.output_mb:g} MB of output")
         if not done.ok:
             return CaseRun("RTE", cpu, f"signal {done.signal}" if done.signal else f"exit {done.exit_code}")

@@ -21,10 +21,6 @@ from dataclasses import dataclass, field
 from .expectations import FAILURES, is_valid
 
 
-# A contest system's usual limit on a submission's output, in MB.
-DEFAULT_OUTPUT_MB = 8
-
-
 class PlanError(Exception):
     pass
 
@@ -54,6 +50,11 @@ class Expected:
     note: str
 
 
+# A solution's output limit when the configuration names none (MiB), as
+# contest systems commonly have it.
+DEFAULT_OUTPUT_MB = 8
+
+
 @dataclass
 class Problem:
     name: str
@@ -66,6 +67,7 @@ class Problem:
     time_floor: float
     memory_mb: int
     stress: list
+    output_mb: int = DEFAULT_OUTPUT_MB   # standard output and error together
     tests: list = field(default_factory=list)
     expected: list = field(default_factory=list)
     # Mutation analysis: the reference's own source file when it is one
@@ -76,12 +78,11 @@ class Problem:
     reference_source: str | None = None
     mutate: list = field(default_factory=list)
     mutate_skip: list = field(default_factory=list)
-    # Contest packages: the package's short name (letters and digits), the
-    # program that judges an output in the package's calling convention
-    # (None: the format's default token comparison) and the output limit.
+    # Contest packages: the package's short name (letters and digits) and
+    # the program that judges an output in the package's calling convention
+    # (None: the format's default token comparison).
     package: str = ""
     output_validator: str | None = None
-    output_mb: int = DEFAULT_OUTPUT_MB
 
     def solvers(self):
         return [e.solver for e in self.expected]
@@ -151,9 +152,9 @@ def load_problems(config_path):
                                  validator=entry["validator"], checker=entry["checker"],
                                  reference=entry["reference"], time_factor=float(limits["factor"]),
                                  time_floor=float(limits["floor"]), memory_mb=int(entry["memory_mb"]),
+                                 output_mb=int(entry.get("output_mb", DEFAULT_OUTPUT_MB)),
                                  stress=list(entry.get("stress", [])), tests=tests, expected=expected,
                                  reference_source=entry.get("reference_source"),
                                  mutate=list(entry.get("mutate", [])), mutate_skip=list(entry.get("mutate_skip", [])),
-                                 package=entry.get("package", name), output_validator=entry.get("output_validator"),
-                                 output_mb=int(entry.get("output_mb", DEFAULT_OUTPUT_MB)))
+                                 package=entry.get("package", name), output_validator=entry.get("output_validator"))
     return problems

@@ -1,25 +1,39 @@
 """Runs one program as the contest system does: standard input from a file,
-standard output and standard error into files. The program runs under the
-kit's launcher kit_run, which applies the address-space and CPU-time limits
-and reports the CPU time and peak memory of the program alone (from wait4
-on it); a wall-clock guard here stops a program that waits instead of
-computing, by asking kit_run to stop it, so that its figures stay its own.
-Only when kit_run does not answer are they lost (None)."""
+standard output and standard error into files. Every program goes through
+the kit's launcher kit_run, which holds it to the limits (CPU time over all
+its processes, resident memory, output, process count, wall clock), ends
+every process it started and reports the figures. Untrusted programs
+(solvers, solutions, mutants) also run inside the sandbox (sandbox.py):
+their own namespaces, no kit file in sight, a fresh empty working folder.
+This is the one launch path of the kit; a guard here only catches a
+launcher that does not end.
+
+Ctrl-C: interrupt() ends every launch under way, and every later call
+raises Interrupted, so that nothing an interrupted run measured is kept."""
 
 import os
+import select
+import shutil
 import signal
+import tempfile
+import threading
 import time
 from dataclasses import dataclass
+
+from . import sandbox as sandboxes
 
 
 @dataclass
 class Run:
     exit_code: int | None   # None when a signal ended the program
     signal: int | None
-    cpu: float | None       # user + system seconds; None: not measured
+    cpu: float | None       # user + system seconds of all its processes; None: not measured
     wall: float
     memory_kb: int | None   # peak resident memory; None: not measured
-    killed: bool            # stopped by the CPU limit or the wall-clock guard
+    killed: bool            # stopped by a limit or the guard
+    limit: str = "none"     # the limit that stopped it: cpu, wall, memory, output, processes, stopped, lost
+    output_bytes: int = 0   # standard output and error, as written
+    note: str = ""          # why the figures are missing (limit "lost")
 
     @property
     def ok(self):
@@ -27,60 +41,148 @@ class Run:
 
 
 class LaunchError(Exception):
-    pass
+    """The launcher cannot be started at all (a missing or broken kit_run)."""
 
 
-# Seconds kit_run gets to stop its program and write the figures once the
-# guard fires, before everything in its process group is killed.
+class Interrupted(Exception):
+    """The run is being interrupted (Ctrl-C): nothing is launched any more."""
+
+
+# Seconds past the wall-clock limit before a launcher that has not ended is
+# killed with everything it started.
 STOP_GRACE = 5.0
 
+_running = {}                 # pid of a launch -> True when sandboxed
+_lock = threading.Lock()
+_interrupted = threading.Event()
 
-def run_program(launcher, argv, stdin_path, stdout_path, stderr_path, wall_limit, memory_mb=None, cpu_limit=None):
-    """Runs argv (argv[0] a path) through the launcher and waits for it.
-    Raises LaunchError only when the launcher itself fails."""
-    stats = stdout_path + ".stats" if stdout_path != os.devnull else stderr_path + ".stats"
-    command = [launcher, stats, f"{cpu_limit or 0:.3f}", str(int(memory_mb or 0))] + list(argv)
+
+def run_program(launcher, argv, stdin_path, stdout_path, stderr_path, wall_limit, memory_mb=None, cpu_limit=None,
+                output_bytes=None, stack_mb=None, processes=None, sandbox=None):
+    """Runs argv (argv[0] a path) through the launcher under the limits
+    (None: none; the stack gets the memory limit unless stack_mb says
+    otherwise) and waits for it. sandbox: True inside the sandbox (the
+    caller has settled with sandbox.choose() that it can be made), False
+    without, None as the kit runs untrusted programs (sandbox.default()).
+    Never raises for what the program does; LaunchError when the launcher
+    cannot start."""
+    if sandbox is None:
+        sandbox = sandboxes.default()
+    limits = ["--cpu", f"{cpu_limit or 0:.3f}", "--wall", f"{wall_limit:.3f}", "--memory", str(int(memory_mb or 0)),
+              "--stack", str(int(stack_mb or memory_mb or 0)), "--output", str(int(output_bytes or 0)),
+              "--processes", str(int(processes or 0)), "--stats-fd", "3"]
+    folder = None
+    if sandbox:
+        start_sandbox, inside = sandboxes.command(launcher, argv, output_bytes)
+        command = start_sandbox + limits + ["--"] + inside
+    else:
+        # Without the sandbox too the program starts in an empty folder of its
+        # own, so the files it is given are named from the root.
+        folder = tempfile.mkdtemp(prefix="kit-run-")
+        command = ([launcher] + limits + ["--chdir", folder, "--"]
+                   + [os.path.abspath(word) if os.path.isfile(word) else word for word in argv])
+    try:
+        return _launch(command, sandbox, stdin_path, stdout_path, stderr_path, wall_limit)
+    finally:
+        if folder:
+            shutil.rmtree(folder, ignore_errors=True)
+
+
+def _launch(command, sandbox, stdin_path, stdout_path, stderr_path, wall_limit):
+    stats_read, stats_write = os.pipe()
     fds = [os.open(stdin_path, os.O_RDONLY),
            os.open(stdout_path, os.O_WRONLY | os.O_CREAT | os.O_TRUNC, 0o644),
-           os.open(stderr_path, os.O_WRONLY | os.O_CREAT | os.O_TRUNC, 0o644)]
+           os.open(stderr_path, os.O_WRONLY | os.O_CREAT | os.O_TRUNC, 0o644), stats_write]
     try:
         actions = [(os.POSIX_SPAWN_DUP2, fd, target) for target, fd in enumerate(fds)]
-        start = time.monotonic()
-        pid = os.posix_spawn(launcher, command, os.environ, file_actions=actions, setpgroup=0)
+        with _lock:
+            if _interrupted.is_set():
+                raise Interrupted()
+            start = time.monotonic()
+            try:
+                pid = os.posix_spawn(command[0], command, sandboxes.ENVIRONMENT if sandbox else os.environ,
+                                     file_actions=actions, setpgroup=0)
+            except OSError as e:
+                raise LaunchError(f"cannot start {command[0]}: {e.strerror}")
+            _running[pid] = sandbox
     finally:
         for fd in fds:
             os.close(fd)
-    guarded_at = None
-    forced = False
-    delay = 0.001
-    while True:
-        # Wait without reaping, so the process group stays ours until
-        # whatever the program left behind is killed below.
-        if os.waitid(os.P_PID, pid, os.WEXITED | os.WNOHANG | os.WNOWAIT) is not None:
-            break
-        now = time.monotonic()
-        if guarded_at is None and now - start > wall_limit:
-            os.kill(pid, signal.SIGTERM)   # kit_run stops the program and measures it
-            guarded_at = now
-        elif guarded_at is not None and not forced and now - guarded_at > STOP_GRACE:
-            _kill_group(pid)
-            forced = True
-        time.sleep(delay)
-        delay = min(delay * 2, 0.02)
-    if guarded_at is not None:
-        _kill_group(pid)   # children the program started
-    _, status = os.waitpid(pid, 0)
-    wall = time.monotonic() - start
-    if forced:
-        return Run(None, signal.SIGKILL, None, wall, None, True)
     try:
-        with open(stats) as f:
-            how, number, _, cpu, _, memory, _, killed = f.read().split()
-        os.remove(stats)
-    except (OSError, ValueError):
-        raise LaunchError(f"{launcher} failed on {argv[0]} (status {status}): {first_line(stderr_path)}")
-    return Run(exit_code=int(number) if how == "exit" else None, signal=int(number) if how == "signal" else None,
-               cpu=float(cpu), wall=wall, memory_kb=int(memory), killed=killed == "1" or guarded_at is not None)
+        status, forced = _wait(pid, start, wall_limit)
+        wall = time.monotonic() - start
+        stats = _read_all(stats_read)
+    except BaseException:
+        # Ctrl-C while this thread waits: this launch ends with the run.
+        _end([pid] if sandbox else [], [] if sandbox else [pid])
+        try:
+            os.waitpid(pid, 0)
+        except ChildProcessError:
+            pass
+        raise
+    finally:
+        os.close(stats_read)
+        with _lock:
+            _running.pop(pid, None)
+    if _interrupted.is_set():
+        raise Interrupted()
+    if forced:
+        return Run(None, signal.SIGKILL, None, wall, None, True, "wall", note="the launcher did not end in time")
+    try:
+        how, number, _, cpu, _, memory, _, written, _, limit = stats.split()
+        run = Run(exit_code=int(number) if how == "exit" else None, signal=int(number) if how == "signal" else None,
+                  cpu=float(cpu), wall=wall, memory_kb=int(memory), killed=limit != "none", limit=limit,
+                  output_bytes=int(written))
+    except ValueError:
+        how = (f"killed by signal {os.WTERMSIG(status)}" if os.WIFSIGNALED(status)
+               else f"exit {os.WEXITSTATUS(status)}")
+        detail = first_line(stderr_path)
+        return Run(None, None, None, wall, None, True, "lost",
+                   note=f"{os.path.basename(command[0])} gave no figures ({how})" + (f": {detail}" if detail else ""))
+    return run
+
+
+def _wait(pid, start, wall_limit):
+    """(wait status, whether the guard had to kill it). Waits without
+    reaping first, so that the process group stays ours until whatever the
+    launcher left behind is killed; on a pidfd when the system has them, so
+    that the end is seen at once."""
+    try:
+        pidfd = os.pidfd_open(pid)
+    except (AttributeError, OSError):
+        pidfd = None
+    delay = 0.001
+    forced = False
+    try:
+        while os.waitid(os.P_PID, pid, os.WEXITED | os.WNOHANG | os.WNOWAIT) is None:
+            if not forced and time.monotonic() - start > wall_limit + STOP_GRACE:
+                _kill_group(pid)
+                forced = True
+            if pidfd is not None:
+                select.select([pidfd], [], [], 0.5)
+            else:
+                time.sleep(delay)
+                delay = min(delay * 2, 0.02)
+    finally:
+        if pidfd is not None:
+            os.close(pidfd)
+    _kill_group(pid)   # a launcher killed by its program may leave processes in its group
+    _, status = os.waitpid(pid, 0)
+    return status, forced
+
+
+def _read_all(fd):
+    chunks = []
+    os.set_blocking(fd, False)
+    while True:
+        try:
+            chunk = os.read(fd, 4096)
+        except BlockingIOError:
+            break
+        if not chunk:
+            break
+        chunks.append(chunk)
+    return b"".join(chunks).decode("ascii", "replace")
 
 
 def _kill_group(pid):
@@ -90,14 +192,63 @@ def _kill_group(pid):
         pass
 
 
+def interrupt():
+    """Ends every launch under way and makes later launches raise
+    Interrupted."""
+    _interrupted.set()
+    with _lock:
+        running = dict(_running)
+    _end([pid for pid, boxed in running.items() if boxed], [pid for pid, boxed in running.items() if not boxed])
+
+
+def _end(sandboxes_, launchers):
+    """A sandbox is killed whole (its programs die with it); a launcher
+    without one is asked to end what it started, then its group is killed."""
+    for pid in sandboxes_:
+        _kill_group(pid)
+    for pid in launchers:
+        try:
+            os.kill(pid, signal.SIGTERM)
+        except ProcessLookupError:
+            pass
+    deadline = time.monotonic() + STOP_GRACE
+    while launchers and time.monotonic() < deadline:
+        if all(_ended(pid) for pid in launchers):
+            break
+        time.sleep(0.01)
+    for pid in launchers:
+        _kill_group(pid)
+
+
+def _ended(pid):
+    try:
+        return os.waitid(os.P_PID, pid, os.WEXITED | os.WNOHANG | os.WNOWAIT) is not None
+    except ChildProcessError:
+        return True
+
+
+def resume():
+    """Launches are allowed again (once the interrupted ones have ended)."""
+    _interrupted.clear()
+
+
 def first_line(path, limit=200):
-    """The first non-empty line of a text file, shortened, for messages."""
+    """The first non-empty line of a file, shortened, for messages; bytes
+    that are not printable text are escaped (\\x00), so that results files
+    and pages stay text."""
     try:
         with open(path, "rb") as f:
-            text = f.read(4096).decode("utf-8", "replace")
+            data = f.read(4096)
     except OSError:
         return ""
-    for line in text.splitlines():
+    text = printable(data.decode("utf-8", "backslashreplace"))
+    for line in text.split("\n"):
         if line.strip():
             return line.strip()[:limit]
     return ""
+
+
+def printable(text):
+    """text with every control character but line feed and tab escaped."""
+    return "".join(c if c.isprintable() or c in "\n\t" else f"\\x{ord(c):02x}" if ord(c) < 256
+                   else f"\\u{ord(c):04x}" for c in text)

@@ -12,6 +12,7 @@ import subprocess
 import time
 
 from .expectations import VERDICTS, is_met
+from .sandbox import describe
 
 TABLE_VERDICTS = [v for v in VERDICTS if v != "FAIL"]
 NOT_MEASURED = "?"
@@ -69,14 +70,14 @@ def format_table(run, settings):
         lines.append(f"   {solver} is not built (looked in {', '.join(settings.bin_dirs)})")
     rows = solver_rows(run, settings)
     # Wide enough for the set's names and expectations, so that the tables
-    # of all problems line up; 97 columns at these widths.
+    # of all problems line up; 100 columns at these widths.
     name_width = max([27] + [len(row[0]) + 1 for row in rows])
     kind_width = max([len("wrong-answer+time-limit?")] + [len(row[4]) for row in rows])
     lines.append(f"{'solver':<{name_width}}" + "".join(f"{v:>4}" for v in TABLE_VERDICTS) +
-                 f"{'max CPU':>8}{'max mem':>8}  {'expected':<{kind_width}} met")
+                 f"{'max CPU':>8}{'max mem':>8} {'expected':<{kind_width}} met")
     for solver, counts, cpu, memory, kind, met in rows:
         cells = [f"{'-' if counts is None else counts[v]:>4}" for v in TABLE_VERDICTS]
-        lines.append(f"{solver:<{name_width}}" + "".join(cells) + f"{cpu:>8}{memory:>8}  {kind:<{kind_width}} {met}")
+        lines.append(f"{solver:<{name_width}}" + "".join(cells) + f"{cpu:>8}{memory:>8} {kind:<{kind_width}} {met}")
         if counts and counts["FAIL"]:
             lines.append(f"   {solver}: {counts['FAIL']} checker failures")
     for warning in run.warnings:
@@ -132,11 +133,12 @@ def run_context(runs, settings, root, profile):
             "solvers": [{"solver": row[0], "expected": row[4], "met": row[5]} for row in solver_rows(run, settings)],
             "warnings": run.warnings, "errors": run.errors}
     return {"kit": kit_version(root), "date": time.strftime("%Y-%m-%d %H:%M:%S %Z"), "cores": os.cpu_count(),
-            "profile": profile, "problems": problems}
+            "profile": profile, "sandbox": describe(settings.sandbox), "problems": problems}
 
 
 def _context_lines(context):
-    lines = [f"kit {context['kit']}, {context['date']}, {context['cores']} cores, {context['profile']} profile"]
+    lines = [f"kit {context['kit']}, {context['date']}, {context['cores']} cores, {context['profile']} profile"
+             + (f", {context['sandbox']}" if context.get("sandbox") else "")]
     for name, p in context["problems"].items():
         limit = "no time limit" if p["time_limit"] is None else f"time limit {p['time_limit']:.2f}s"
         memory = "no memory limit" if p["memory_mb"] is None else f"memory {p['memory_mb']} MB"

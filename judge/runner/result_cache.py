@@ -12,14 +12,22 @@ Keys (sha256 of the parts, as JSON):
               + launcher + the test's and the reference answer's content +
               every figure of the limits it ran under (the time limit in
               use, stored or measured in this run, the stop at twice it,
-              the wall-clock guard, the memory and address-space caps)
+              the wall-clock guard, memory and stack, output, processes,
+              and whether it ran in the sandbox)
+
+Never kept: a kit failure (FAIL), a run that lost its figures or was
+stopped by the wall clock (the machine's load decides those), a validation
+the validator did not decide, anything of an interrupted run (Ctrl-C
+raises before the entry is written).
 
 Layout: <cache>/RUNNER holds the fingerprint of the runner code that judged;
 <cache>/<problem>/<kind>/<key>.json one entry; <cache>/<problem>/files/<sha256>
-a file an entry made, named by its content (a hard link of the one in the
-work folder). Every write goes to a temporary file renamed into place, and
-a file is stored before the entry naming it, so an interrupted run leaves
-whole entries only, each with its file."""
+a file an entry made, named by its content: a read-only copy, never a link
+of the file in the work folder, so that nothing done to the work folder
+reaches the cache (and solutions, run in the sandbox, see neither). Every
+write goes to a temporary file renamed into place, and a file is stored
+before the entry naming it, so an interrupted run leaves whole entries
+only, each with its file."""
 
 import hashlib
 import json
@@ -32,7 +40,8 @@ import threading
 FORMAT = 1
 # The runner code that decides tests, limits and verdicts; a change in it
 # makes every entry stale.
-RUNNER_SOURCES = ("judging.py", "process.py", "expectations.py", "limits.py", "solution.py", "result_cache.py")
+RUNNER_SOURCES = ("judging.py", "process.py", "sandbox.py", "expectations.py", "limits.py", "solution.py",
+                  "result_cache.py")
 KINDS = ("input", "validation", "verdict")
 HEX = "0123456789abcdef"
 
@@ -79,12 +88,10 @@ def _remove(path):
         pass
 
 
-def _share(source, target):
-    """target becomes the same file as source (a hard link, else a copy)."""
-    try:
-        os.link(source, target)
-    except OSError:
-        shutil.copyfile(source, target)
+def _copy(source, target, mode):
+    """target becomes a copy of source with this mode."""
+    shutil.copyfile(source, target)
+    os.chmod(target, mode)
 
 
 class ResultCache:
@@ -123,15 +130,17 @@ class ResultCache:
         return note
 
     def validation(self, problem, validator, target, validate):
-        """(valid, note) of the test at target; validate() gives them."""
+        """(valid, note) of the test at target; validate() gives them and
+        whether they may be kept."""
         if not self.directory:
-            return validate()
+            return validate()[:2]
         key = self._key("validation", [self._content(target), self._digest(validator)])
         entry = self._reuse(problem.name, "validation", key)
         if entry is not None:
             return entry["valid"], entry["note"]
-        valid, note = validate()
-        self._keep(problem.name, "validation", key, {"valid": valid, "note": note})
+        valid, note, keep = validate()
+        if keep:
+            self._keep(problem.name, "validation", key, {"valid": valid, "note": note})
         return valid, note
 
     def verdict(self, job, limits, judge, fresh=False):
@@ -155,6 +164,8 @@ class ResultCache:
             return Result(job.problem, test.name, job.solver, entry["verdict"], entry["cpu"], entry["memory_kb"],
                           entry["message"], entry["stopped"])
         result = judge()
+        if not result.keep:
+            return result
         self._keep(job.problem, "verdict", key, {"verdict": result.verdict, "cpu": result.cpu,
                                                  "memory_kb": result.memory_kb, "message": result.message,
                                                  "stopped": result.stopped}, output)
@@ -260,7 +271,7 @@ class ResultCache:
                 if os.path.getsize(file_path) != value["size"] or file_digest(file_path) != value["sha256"]:
                     raise EntryError("its file does not match")
                 _remove(target)
-                _share(file_path, target)
+                _copy(file_path, target, 0o644)
                 with self.lock:
                     self.contents[target] = value["sha256"]
         except (OSError, EntryError) as e:
@@ -309,7 +320,7 @@ class ResultCache:
             temp = f"{file_path}.tmp-{threading.get_ident()}"
             _remove(temp)
             try:
-                _share(made, temp)
+                _copy(made, temp, 0o444)
                 os.replace(temp, file_path)
             except BaseException:
                 _remove(temp)

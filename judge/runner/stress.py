@@ -13,7 +13,7 @@ import shlex
 from functools import partial
 
 from .expectations import AC
-from .judging import LAUNCHER, Job, Limits, Test, find_programs, judge
+from .judging import LAUNCHER, Job, Limits, Test, find_programs, judge, run_tool
 from .process import first_line, run_program
 
 PLACEHOLDER = re.compile(r"\{([^{}]*)\}")
@@ -45,21 +45,24 @@ def draw_arguments(problem, rng):
     return expand(rng.choice(problem.stress), rng)
 
 
-def make_test(paths, problem, name, args, input_path, answer_path, err, guard_seconds):
-    """Generates, validates and answers one test with the reference: (the
-    Test, "") or (None, what failed, as one line)."""
-    launch = partial(run_program, paths["launcher"])
-    made = launch([paths["generator"]] + args, os.devnull, input_path, err, guard_seconds)
+def make_test(paths, problem, name, args, input_path, answer_path, err, guard_seconds, sandbox=False):
+    """Generates, validates and answers one test with the reference (a
+    solver, so in the sandbox when there is one): (the Test, "") or (None,
+    what failed, as one line)."""
+    tool = partial(run_tool, paths["launcher"], wall_limit=guard_seconds)
+    made = tool([paths["generator"]] + args, os.devnull, input_path, err)
     if not made.ok:
         return None, f"generator failed on {shlex.join(args)}: {first_line(err)}"
-    if not launch([paths["validator"]], input_path, os.devnull, err, guard_seconds).ok:
+    if not tool([paths["validator"]], input_path, os.devnull, err).ok:
         return None, f"invalid test from {shlex.join(args)}: {first_line(err)}"
-    if not launch([paths["reference"]], input_path, answer_path, err, guard_seconds).ok:
+    answered = run_program(paths["launcher"], [paths["reference"]], input_path, answer_path, err, guard_seconds,
+                           output_bytes=problem.output_mb << 20, sandbox=sandbox)
+    if not answered.ok:
         return None, f"the reference fails on {shlex.join(args)}: {first_line(err)}"
     return Test(problem.name, name, "gen " + shlex.join(args), input_path, answer_path, True), ""
 
 
-def stress(problem, solver, bin_dirs, work_dir, seed, count, guard_seconds, out):
+def stress(problem, solver, bin_dirs, work_dir, seed, count, guard_seconds, out, sandbox=False):
     """Returns 0 when `count` tests pass, 1 when a test rejects the solver,
     2 when the kit itself cannot run (missing program, invalid test)."""
     if not problem.stress:
@@ -77,11 +80,12 @@ def stress(problem, solver, bin_dirs, work_dir, seed, count, guard_seconds, out)
     for iteration in range(1, count + 1):
         args = draw_arguments(problem, rng)
         test, failure = make_test(paths, problem, str(iteration), args, f["test"], f["answer"], f["err"],
-                                  guard_seconds)
+                                  guard_seconds, sandbox)
         if test is None:
             out.write(failure + "\n")
             return 2
-        result = judge(Job(problem.name, test, solver, [paths["solver"]], paths, Limits(None, None, guard_seconds),
+        result = judge(Job(problem.name, test, solver, [paths["solver"]], paths,
+                           Limits(None, None, guard_seconds, problem.output_mb, sandbox),
                            f["output"]))
         verdict, reason = result.verdict, result.message
         if verdict != AC:

@@ -133,12 +133,19 @@ class Kit:
     def problems(self):
         return list(plans.load_problems(os.path.join(self.judge, "config.json")).values())
 
-    def run(self, cache=None, time_limits=True, recalibrate=False):
+    def set_output_limit(self, mb):
+        with open(os.path.join(self.judge, "config.json")) as f:
+            config = json.load(f)
+        config["problems"]["sums"]["output_mb"] = mb
+        self.write("config.json", json.dumps(config))
+
+    def run(self, cache=None, time_limits=True, recalibrate=False, sandbox=False):
         """One verdict run, its cache pruned after it as judge/run.py does;
         returns (runs, the programs it started as logged, settings), the
         log emptied for the next run."""
         settings = Settings(bin_dirs=[self.bin], work_dir=self.work, jobs=2, quick=False, time_limits=time_limits,
-                            memory_limits=True, guard_seconds=20.0, recalibrate=recalibrate, cache=cache)
+                            memory_limits=True, guard_seconds=20.0, recalibrate=recalibrate, cache=cache,
+                            sandbox=sandbox)
         runs = run_problems(self.problems(), settings, Progress(io.StringIO()))
         if cache:
             cache.prune([run.problem.name for run in runs])

@@ -10,17 +10,24 @@ import io
 import json
 import os
 import shutil
+import signal
 import stat
+import subprocess
 import sys
 import tempfile
+import time
 import unittest
 
 from runner import limits
 from runner.cli import main
+from runner.work_lock import holding
 
 # The kit's launcher, as built; CTest passes its folder.
 KIT_BIN = os.environ.get("KIT_BIN", os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(
     os.path.abspath(__file__)))), "build", "judge", "bin"))
+
+# judge/runner, beside judge/run.py.
+KIT_BIN_RUNNER = os.path.dirname(os.path.abspath(main.__code__.co_filename))
 
 # Shell scripts start fastest; the two that must spend CPU time are Python
 # (without site, for a quick start).
@@ -87,10 +94,12 @@ class Fixture(unittest.TestCase):
         cls.dir.cleanup()
 
     @classmethod
-    def runner(cls, *argv):
-        """(exit status, standard output, standard error) of one command."""
+    def runner(cls, *argv, programs=None):
+        """(exit status, standard output, standard error) of one command;
+        programs: another folder of the fixture's programs."""
         command, rest = (argv[0], argv[1:]) if argv and argv[0] in ("calibrate", "matrix") else ("run", argv)
-        options = ["--config", cls.config, "--bin-dir", cls.programs, "--work-dir", os.path.join(cls.dir.name, "work")]
+        options = ["--config", cls.config, "--bin-dir", programs or cls.programs,
+                   "--work-dir", os.path.join(cls.dir.name, "work")]
         if command != "matrix":
             options += ["--jobs", "2"]
         out, err = io.StringIO(), io.StringIO()
@@ -222,11 +231,63 @@ class Faults(Fixture):
                 self.assertEqual(1, len(err.splitlines()), err)
                 self.assertTrue(err.startswith(f"judge/run.py: {message}"), err)
 
+    def test_a_work_folder_in_use_is_refused_in_one_line(self):
+        with holding(os.path.join(self.dir.name, "work")):
+            status, out, err = self.runner("--problem", "double")
+        self.assertEqual((2, ""), (status, out))
+        self.assertEqual(1, len(err.splitlines()), err)
+        self.assertIn("is in use by another run", err)
+
+    def test_a_launcher_that_gives_no_figures_is_a_kit_fault_in_one_line_each(self):
+        broken = os.path.join(self.dir.name, "broken_bin")
+        shutil.copytree(self.programs, broken)
+        os.remove(os.path.join(broken, "kit_run"))
+        with open(os.path.join(broken, "kit_run"), "w") as f:
+            f.write("#!/bin/sh\nexit 5\n")
+        os.chmod(os.path.join(broken, "kit_run"), 0o755)
+        status, out, err = self.runner("--problem", "double", "--fresh", programs=broken)
+        self.assertEqual(2, status)
+        self.assertNotIn("Traceback", out + err)
+        self.assertIn("kit_run gave no figures (exit 5)", out)
+
     def test_a_plan_line_the_generator_rejects(self):
         status, out, _ = self.runner("--problem", "broken")
         self.assertEqual(2, status)
         self.assertIn("ERROR test 02 (plan.txt line 2: gen -n x1): the generator rejects it (exit 1): "
                       "gen_double: -n x1 is not a number", out)
+
+
+class Interruption(Fixture):
+    def test_ctrl_c_ends_every_program_in_one_line_and_keeps_nothing_of_it(self):
+        sleeper = os.path.join(self.dir.name, "sleepy.py")
+        with open(sleeper, "w") as f:
+            f.write("import time\ntime.sleep(60)\n")
+        argv = [sys.executable, "-B", os.path.join(os.path.dirname(KIT_BIN_RUNNER), "run.py"), "--config",
+                self.config, "--bin-dir", self.programs, "--work-dir", os.path.join(self.dir.name, "work"),
+                "--problem", "double", "--solution", sleeper, "--jobs", "2"]
+        for sandboxed in (True, False):
+            with self.subTest(sandboxed=sandboxed):
+                run = subprocess.Popen(argv + ([] if sandboxed else ["--no-sandbox"]), stdout=subprocess.PIPE,
+                                       stderr=subprocess.PIPE, text=True)
+                time.sleep(3)
+                run.send_signal(signal.SIGINT)
+                out, err = run.communicate(timeout=30)
+                self.assertEqual((130, ["judge/run.py: interrupted"]), (run.returncode, err.splitlines()), out)
+                self.assertEqual("", out)
+                left = [pid for pid in os.listdir("/proc") if pid.isdigit() and _command_line_holds(pid, "sleepy.py")]
+                self.assertEqual([], left)
+                kept = os.path.join(self.dir.name, "work", ".cache", "double", "verdict")
+                for name in os.listdir(kept):
+                    with open(os.path.join(kept, name)) as f:
+                        self.assertNotIn("sleepy", f.read())
+
+
+def _command_line_holds(pid, word):
+    try:
+        with open(f"/proc/{pid}/cmdline", "rb") as f:
+            return word.encode() in f.read()
+    except OSError:
+        return False
 
 
 class Calibration(Fixture):

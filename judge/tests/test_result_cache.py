@@ -9,7 +9,7 @@ import os
 import unittest
 from unittest import mock
 
-from runner import result_cache
+from runner import result_cache, sandbox
 from tests import kit_fixture
 from tests.kit_fixture import Kit, verdicts
 
@@ -19,6 +19,11 @@ ALL_VERDICTS = kit_fixture.VERDICTS
 def programs(started, name):
     """The runs of one program, as "<name> <arguments>"."""
     return [line.rpartition(" < ")[0] for line in started if line.split()[0] == name]
+
+
+def read(path):
+    with open(path, "rb") as f:
+        return f.read()
 
 
 def solved(started):
@@ -163,16 +168,46 @@ class ResultCacheRuns(unittest.TestCase):
         _, started, _ = self.kit.run(self.cache())
         self.assertEqual(([], []), (started, self.warnings))
 
-    def test_a_kept_file_changed_in_place_is_not_reused(self):
-        # Work files share their content with the cache (once a run has placed them); an edit in place
-        # must not pass for the old test.
-        self.kit.run(self.cache())
-        with open(os.path.join(self.kit.work, "sums", "03.in"), "r+") as f:
+    def test_kept_files_are_read_only_copies_that_a_work_file_edit_cannot_reach(self):
+        work_file = os.path.join(self.kit.work, "sums", "03.in")
+        with open(work_file, "rb") as f:
+            original = f.read()
+        kept = [path for path in self.entries("files") if read(path) == original]
+        self.assertEqual(1, len(kept))
+        self.assertEqual(0o444, os.stat(kept[0]).st_mode & 0o777)
+        with open(work_file, "r+") as f:
+            f.write("4")
+        runs, started, _ = self.kit.run(self.cache())
+        self.assertEqual([], programs(started, "gen_sums"))
+        self.assertEqual([], self.warnings)
+        self.assertEqual(ALL_VERDICTS, verdicts(runs))
+        # A kept file damaged in the cache itself fails its digest: made again, with a warning.
+        os.chmod(kept[0], 0o644)
+        with open(kept[0], "r+") as f:
             f.write("4")
         runs, started, _ = self.kit.run(self.cache())
         self.assertEqual(["gen_sums -n 5"], programs(started, "gen_sums"))
         self.assertEqual(1, len(self.warnings))
         self.assertEqual(ALL_VERDICTS, verdicts(runs))
+
+    def test_checker_failures_are_never_kept(self):
+        # This checker fails wherever it would have to judge a wrong answer.
+        self.kit.write_program("check_sums", kit_fixture.PROGRAMS["check_sums"].replace("else 1", "else 3"))
+        self.kit.run(self.cache())
+        runs, started, _ = self.kit.run(self.cache())
+        self.assertEqual({("sum_wrong", "03"), ("sum_wrong", "04")}, solved(started))
+        self.assertEqual(["FAIL", "FAIL"], [verdicts(runs)[("sum_wrong", t)] for t in ("03", "04")])
+
+    def test_the_output_limit_and_the_sandbox_key_the_verdicts(self):
+        self.kit.set_output_limit(1)
+        cache = self.cache()
+        runs, started, _ = self.kit.run(cache)
+        self.assertEqual(set(ALL_VERDICTS), solved(started))
+        self.assertEqual(ALL_VERDICTS, verdicts(runs))
+        self.assertEqual("", sandbox.probe(), "this test needs bubblewrap (Debian package bubblewrap)")
+        cache = self.cache()
+        self.kit.run(cache, sandbox=True)
+        self.assertEqual(0, cache.counts["verdict"][0])
 
     def test_an_interrupted_run_leaves_whole_entries(self):
         self.kit.write_program("sum_wrong", kit_fixture.PROGRAMS["sum_ref"])

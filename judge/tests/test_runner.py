@@ -8,8 +8,9 @@ import random
 import sys
 import tempfile
 import unittest
+from unittest import mock
 
-from runner import matrix, plans, stress
+from runner import matrix, plans, sandbox, stress
 from runner.expectations import is_met
 from runner.process import run_program
 
@@ -144,6 +145,20 @@ class StressTemplates(unittest.TestCase):
                 self.assertEqual(shown, stress.show(path))
 
 
+class SandboxChoice(unittest.TestCase):
+    def test_a_sandbox_that_cannot_be_made_is_said_once_and_limits_only_follow(self):
+        said = []
+        with mock.patch.object(sandbox, "BWRAP", "no-such-bwrap"), mock.patch.dict(sandbox._choice, clear=True):
+            self.assertEqual([False, False], [sandbox.choose(True, said.append) for _ in range(2)])
+        self.assertEqual(1, len(said))
+        self.assertIn("bubblewrap (bwrap) is not installed; programs run with limits only", said[0])
+
+    def test_no_sandbox_wanted_asks_nothing(self):
+        with mock.patch.object(sandbox, "probe") as probe:
+            self.assertFalse(sandbox.choose(False))
+        probe.assert_not_called()
+
+
 class ProcessRuns(unittest.TestCase):
     def setUp(self):
         self.dir = tempfile.TemporaryDirectory()
@@ -201,9 +216,10 @@ class ProcessRuns(unittest.TestCase):
         self.assertGreater(done.cpu, 0.3)
 
     def test_memory_limit_stops_a_large_allocation(self):
-        # 64 MB of address space cannot hold a 200 MB string.
-        script = f'exec {sys.executable} -c "x = bytearray(200 * 1024 * 1024)"'
-        self.assertFalse(self.run_shell(script, memory_mb=64).ok)
+        # A 200 MB string, filled, passes a limit of 64 MB: stopped as it grows.
+        script = f'exec {sys.executable} -c "x = b\\"1\\" * (200 * 1024 * 1024)"'
+        done = self.run_shell(script, memory_mb=64)
+        self.assertEqual((False, "memory"), (done.ok, done.limit))
         self.assertTrue(self.run_shell(f'exec {sys.executable} -c "x = 1"', memory_mb=256).ok)
 
 

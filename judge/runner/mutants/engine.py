@@ -7,6 +7,7 @@ once, answered by the reference): the first one that kills it is the test
 to add to the plan (it survived); if none does, it is probably the same
 program as the reference (equivalent-suspect)."""
 
+import dataclasses
 import os
 import random
 import shutil
@@ -15,7 +16,7 @@ from concurrent.futures import ThreadPoolExecutor
 from dataclasses import dataclass, field
 
 from ..expectations import AC
-from ..judging import LAUNCHER, Job, Limits, Settings, find_programs, judge, limits_of, run_problems
+from ..judging import LAUNCHER, Job, Settings, find_programs, judge, limits_of, run_problems
 from ..result_cache import ResultCache
 from ..solution import SolutionError, compile_cpp
 from ..stress import draw_arguments, make_test
@@ -91,15 +92,9 @@ def compile_source(command, path, binary):
     return (errors or messages.splitlines() or ["compiler exit " + str(returncode)])[0]
 
 
-# A mutant may write without end where the reference writes one line; its
-# output file is capped (in the shell's blocks of 512 or 1024 bytes: 128 to
-# 256 MB, far beyond any answer of the set), past that it ends with SIGXFSZ.
-OUTPUT_CAP = ["/bin/sh", "-c", 'ulimit -f 262144 && exec "$0"']
-
-
 def _first_rejection(mutant, tests, tools, limits, output):
     for test in tests:
-        result = judge(Job(test.problem, test, f"mutant {mutant.number}", OUTPUT_CAP + [mutant.binary], tools, limits,
+        result = judge(Job(test.problem, test, f"mutant {mutant.number}", [mutant.binary], tools, limits,
                            output, equal_is_accepted=True))
         if result.verdict != AC:
             return test, result.verdict
@@ -107,8 +102,12 @@ def _first_rejection(mutant, tests, tools, limits, output):
 
 
 class Engine:
-    def __init__(self, problem, bin_dirs, build_dir, work_dir, compile_command, jobs, stress_count, progress):
+    def __init__(self, problem, bin_dirs, build_dir, work_dir, compile_command, jobs, stress_count, progress,
+                 sandbox=False):
         self.problem = problem
+        # Mutants run in the sandbox like any solution; a mutant that writes
+        # without end meets the problem's output limit.
+        self.sandbox = sandbox
         self.bin_dirs = bin_dirs
         self.build_dir = build_dir
         self.work = work_dir
@@ -151,7 +150,7 @@ class Engine:
         cache = ResultCache(os.path.join(os.path.dirname(self.work), ".cache"))
         settings = Settings(bin_dirs=self.bin_dirs, work_dir=os.path.join(self.work, "plan"), jobs=self.jobs,
                             quick=False, time_limits=True, memory_limits=True, guard_seconds=60.0,
-                            solver=self.problem.reference, cache=cache)
+                            solver=self.problem.reference, cache=cache, sandbox=self.sandbox)
         run = run_problems([self.problem], settings)[0]
         cache.prune([self.problem.name])
         if run.errors:
@@ -182,7 +181,8 @@ class Engine:
         def make(item):
             i, args = item
             base = os.path.join(folder, f"{i:04d}")
-            return make_test(paths, problem, f"s{i:04d}", args, base + ".in", base + ".ans", base + ".err", guard)
+            return make_test(paths, problem, f"s{i:04d}", args, base + ".in", base + ".ans", base + ".err", guard,
+                             self.sandbox)
         made = self.parallel("stress tests", drawn, make)
         failures = [why for test, why in made if test is None]
         if failures:
@@ -245,7 +245,7 @@ class Engine:
         if alive:
             pool = self.stress_pool(seed, time_limit)
             analysis.stress_tests = len(pool)
-            stress_limits = Limits(time_limit, limits.memory_mb, limits.guard_seconds)
+            stress_limits = dataclasses.replace(limits, time_limit=time_limit)
 
             def on_stress(mutant):
                 test, verdict = _first_rejection(mutant, pool, tools, stress_limits,

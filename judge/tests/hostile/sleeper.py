@@ -1,0 +1,3 @@
+# Waits instead of computing.
+import time
+time.sleep(1000)
