@@ -11,7 +11,8 @@ reads the runner's objects. The data:
   {"run": {"date": str, "profile": str, "cores": int, "jobs": int,
            "machine": str, "seconds": float, "passed": bool,
            "verdict": str,                      # the run's last line, in words
-           "cache": str},                       # how many results were reused
+           "cache": str,                        # how many results were reused
+           "reported": bool},                   # optional: solutions shown without expectations
    "problems": [{
      "name": str,
      "passed": bool,                            # every expectation met, no error
@@ -41,7 +42,7 @@ import html
 import math
 import os
 
-from .matrix import kill_matrix, minimal_tests
+from .matrix import kill_matrix, minimal_tests, nothing_to_catch
 from .report import result_records, run_passed, solver_rows
 
 VERDICT_NAMES = {"AC": "accepted", "WA": "wrong answer", "PE": "presentation error", "TL": "time limit",
@@ -69,7 +70,7 @@ h3{font-size:15px;margin:16px 0 6px}
 .facts{display:flex;flex-wrap:wrap;gap:4px 22px;margin:4px 0 10px;color:#495057}
 .facts b{color:#212529}
 .status{display:inline-block;padding:3px 10px;border-radius:4px;font-weight:600;color:#fff}
-.status.met{background:#2f9e44}.status.unmet{background:#e03131}
+.status.met{background:#2f9e44}.status.unmet{background:#e03131}.status.reported{background:#868e96}
 .legend-v{display:flex;flex-wrap:wrap;gap:4px 14px;margin:6px 0 0;font-size:13px}
 table{border-collapse:collapse}
 .grid td,.grid th,.kills td,.kills th{text-align:center;padding:0;font-size:11px}
@@ -299,7 +300,7 @@ def verdict_grid(problem, base):
 
 def kill_table(problem):
     if not problem["kills"]:
-        return '<p class="muted">every solver is expected to pass</p>'
+        return f'<p class="muted">{esc(nothing_to_catch([(s["name"], s["expected"]) for s in problem["solvers"]]))}</p>'
     names = [t["name"] for t in problem["tests"]]
     minimal = set(problem["minimal"])
 
@@ -364,11 +365,15 @@ def test_table(problem, base):
 
 def problem_section(problem, base):
     met = problem["passed"]
+    # Solutions without an expectation are reported, neither met nor not.
+    reported = bool(problem["solvers"]) and all(s["met"] == "-" for s in problem["solvers"])
+    status = "rows reported, no expectations" if reported else "expectations met" if met else "expectations NOT met"
     limit = problem["limit_note"]
     memory = f"memory {problem['memory_mb']} MB" if problem["memory_mb"] else "no memory limit"
     out = [f'<section class="problem" id="{esc(problem["name"])}" data-problem="{esc(problem["name"])}">',
-           f'<h2>{esc(problem["name"])} <span class="status {"met" if met else "unmet"}" style="font-size:12px">'
-           f'{"expectations met" if met else "expectations NOT met"}</span></h2>',
+           f'<h2>{esc(problem["name"])} <span class="status {"reported" if reported else "met" if met else "unmet"}" '
+           'style="font-size:12px">'
+           f'{status}</span></h2>',
            f'<div class="facts"><span>{len(problem["tests"])} tests</span><span>{esc(limit)}</span>'
            f'<span>{esc(memory)}</span></div>']
     for error in problem["errors"]:
@@ -390,7 +395,8 @@ def render(data, base):
     contents = " ".join(f'<a href="#{esc(p["name"])}">{esc(p["name"])}</a>' for p in data["problems"])
     warned = [p for p in data["problems"] if p["warnings"]]
     warnings = sum(len(p["warnings"]) for p in warned)
-    head = [f'<h1>{esc(title)} <span class="status {"met" if passed else "unmet"}" data-passed="{int(passed)}">'
+    shade = "reported" if passed and run.get("reported") else "met" if passed else "unmet"
+    head = [f'<h1>{esc(title)} <span class="status {shade}" data-passed="{int(passed)}">'
             f'{esc(run["verdict"])}</span></h1>',
             '<div class="facts">'
             f'<span>date <b>{esc(run["date"])}</b></span><span>profile <b>{esc(run["profile"])}</b></span>'
@@ -447,7 +453,7 @@ def from_runs(runs, settings, run_facts, allow_missing=False):
         for name, _, _, _, expected, met in solver_rows(run, settings):
             # The reference of the lists wrote the answers; a solution of the
             # same name wrote its outputs like any other solver.
-            reference = name == problem.reference and settings.solution is None
+            reference = name == problem.reference and not settings.solutions
             cells = {}
             for r in run.results:
                 if r.solver != name:
@@ -456,7 +462,7 @@ def from_runs(runs, settings, run_facts, allow_missing=False):
                     settings.work_dir, problem.name, "out", f"{name}.{r.test}.out")
                 cells[r.test] = {"verdict": r.verdict, "cpu": r.cpu, "memory_kb": r.memory_kb, "stopped": r.stopped,
                                  "message": r.message, "output": output if output and os.path.exists(output) else None}
-            role = ("reference" if reference else "solution" if settings.solution is not None else
+            role = ("reference" if reference else "solution" if settings.solutions else
                     "accepted" if kinds.get(name) == "accepted" else "failing")
             if met == "n/a":
                 met = "not built" if name in run.missing else "not run"

@@ -36,7 +36,7 @@ class Settings:
     memory_limits: bool
     guard_seconds: float     # the wall-clock guard without time limits
     solver: str | None = None          # only this solver of the problem's list
-    solution: object | None = None     # a Solver outside the lists, judged alone
+    solutions: list = field(default_factory=list)   # Solvers outside the lists, judged alone
     recalibrate: bool = False          # measure the limit in this run, not the stored one
     cache: object | None = None        # result_cache.ResultCache; None: everything afresh, nothing kept
 
@@ -279,8 +279,8 @@ def _solvers(run, settings):
     """The Solvers of the run's table (the command None for one that is
     not built), and the names of those not built."""
     problem = run.problem
-    if settings.solution is not None:
-        return [settings.solution], []
+    if settings.solutions:
+        return list(settings.solutions), []
     solvers, missing = [], []
     for expected in problem.expected:
         if settings.solver and expected.solver != settings.solver:
@@ -386,7 +386,7 @@ def run_problems(problems, settings, progress=None):
     tasks = []
     for run in ready:
         for solver in run.solvers:
-            if solver.command is None or (solver.name == run.problem.reference and settings.solution is None):
+            if solver.command is None or (solver.name == run.problem.reference and not settings.solutions):
                 continue
             for test in run.tests:
                 if test.valid:
