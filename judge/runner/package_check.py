@@ -145,6 +145,14 @@ def compile_program(source, cache_dir, scratch):
     return binary
 
 
+def _compiled_or_fault(source, cache_dir, scratch):
+    """(binary, None), or (None, why it does not compile)."""
+    try:
+        return compile_program(source, cache_dir, scratch), None
+    except PackageError as e:
+        return None, str(e)
+
+
 # ---- judging
 
 def compare_tokens(answer, output, flags):
@@ -316,7 +324,10 @@ def check_problem(problem, settings, scratch, say):
     """Returns the list of faults found."""
     faults = []
     folder = problem.folder
-    check_statement(problem, scratch, say)
+    try:
+        check_statement(problem, scratch, say)
+    except PackageError as e:
+        faults.append(str(e))
     validators = sorted(os.path.join(folder, "input_validators", v)
                         for v in os.listdir(os.path.join(folder, "input_validators"))) \
         if os.path.isdir(os.path.join(folder, "input_validators")) else []
@@ -334,13 +345,19 @@ def check_problem(problem, settings, scratch, say):
         for entry in sorted(os.listdir(os.path.join(folder, "submissions", where))):
             submissions.append((where, entry, os.path.join(folder, "submissions", where, entry)))
     if not any(where == "accepted" for where, _, _ in submissions):
-        raise PackageError("no submission in submissions/accepted")
+        faults.append("no submission in submissions/accepted")
 
+    # Every program that does not compile is a fault; the rest are checked.
     sources = validators + output_validators + [path for _, _, path in submissions]
-    binaries = dict(zip(sources, parallel(settings.jobs, [
-        lambda s=s: compile_program(s, settings.cache_dir, scratch) for s in sources])))
+    compiled = parallel(settings.jobs, [lambda s=s: _compiled_or_fault(s, settings.cache_dir, scratch)
+                                        for s in sources])
+    binaries = {s: binary for s, (binary, _) in zip(sources, compiled) if binary}
+    faults += [fault for _, fault in compiled if fault]
+    say(f"  {len(binaries)} of {len(sources)} programs compile")
+    if any(v not in binaries for v in validators + output_validators):
+        return faults   # nothing can be validated or judged without them
+    submissions = [s for s in submissions if s[2] in binaries]
     programs = {"output_validator": binaries[output_validators[0]] if output_validators else None}
-    say(f"  {len(sources)} programs compile")
 
     # Every test must pass every validator; corrupted copies must not.
     for validator in validators:
@@ -370,6 +387,8 @@ def check_problem(problem, settings, scratch, say):
 
     # The time limit: slowest accepted submission x multiplier, whole seconds.
     accepted = [s for s in submissions if s[0] == "accepted"]
+    if not accepted:
+        return faults   # no time limit without an accepted submission
     first_runs = parallel(settings.jobs, [lambda s=s: judge_submission(problem, programs, binaries[s[2]], None, scratch)
                                           for s in accepted])
     slowest = max(r[2] for r in first_runs)
@@ -396,31 +415,39 @@ def check_problem(problem, settings, scratch, say):
 
 
 def package_folders(paths, scratch):
+    """[(the name to show, the folder to check)]: a zip is unpacked into
+    scratch but shown by its own path."""
     folders = []
-    for path in paths:
+    for index, path in enumerate(paths):
         if os.path.isfile(path) and path.endswith(".zip"):
-            target = os.path.join(scratch, "unzipped", os.path.splitext(os.path.basename(path))[0])
+            target = os.path.join(scratch, "unzipped", f"{index}", os.path.splitext(os.path.basename(path))[0])
             with zipfile.ZipFile(path) as z:
                 z.extractall(target)
-            folders.append(target)
+            folders.append((path, target))
         elif os.path.isfile(os.path.join(path, "problem.yaml")):
-            folders.append(path)
+            folders.append((path, path))
         elif os.path.isdir(path):
             inner = sorted(os.path.join(path, d) for d in os.listdir(path)
                            if os.path.isfile(os.path.join(path, d, "problem.yaml")))
             if not inner:
                 raise PackageError(f"{path} holds no package (no problem.yaml)")
-            folders.extend(inner)
+            folders.extend((folder, folder) for folder in inner)
         else:
             raise PackageError(f"{path} is not a package folder or zip")
     return folders
 
 
 def main(args, stream=sys.stdout):
+    """0: every package holds; 1: a package has faults; 2: the check
+    cannot run (a path that does not exist, a missing tool)."""
+    missing = [path for path in args.packages if not os.path.exists(path)]
+    if missing:
+        print(f"check-package: no such file or folder: {', '.join(missing)}", file=sys.stderr)
+        return 2
     for tool in ("lualatex", "g++"):
         if shutil.which(tool) is None:
             print(f"check-package: {tool} is not installed", file=sys.stderr)
-            return 1
+            return 2
     if args.cache_dir:
         os.makedirs(args.cache_dir, exist_ok=True)
 
@@ -435,8 +462,8 @@ def main(args, stream=sys.stdout):
         except (PackageError, OSError, zipfile.BadZipFile) as e:
             print(f"check-package: {e}", file=sys.stderr)
             return 1
-        for folder in folders:
-            say(f"== {folder}")
+        for shown, folder in folders:
+            say(f"== {shown}")
             work = tempfile.mkdtemp(dir=scratch)
             try:
                 faults = check_problem(Problem(folder), args, work, say)
@@ -445,7 +472,7 @@ def main(args, stream=sys.stdout):
             for fault in faults:
                 say(f"  FAULT {fault}")
             if faults:
-                failed.append(os.path.basename(folder))
+                failed.append(os.path.basename(shown))
             shutil.rmtree(work, ignore_errors=True)
     say(f"{'packages hold' if not failed else 'PACKAGES FAIL: ' + ', '.join(failed)} "
         f"({time.monotonic() - started:.0f}s)")
