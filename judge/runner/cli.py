@@ -10,7 +10,7 @@ import os
 import sys
 import time
 
-from . import calibrate, export, html_report, package_check, pages, plans, report, result_cache, stress
+from . import bounds, calibrate, export, html_report, package_check, pages, plans, report, result_cache, stress
 from .mutants import engine as mutants_engine, front_end, report as mutants_report, source as mutants_source
 from .expectations import is_valid
 from .judging import LAUNCHER, Settings, Solver, find_program, run_problems
@@ -302,6 +302,8 @@ def command_run(args, problems):
     for run in runs:
         run.warnings = run_warnings(run, settings)
         print(report.format_table(run, settings, args.verbose))
+        for line in bounds.format_lines(run):
+            print(line)
         passed = report.run_passed(run, settings, args.allow_missing) and passed
         faults = faults or bool(run.errors)
         warned = warned or bool(run.warnings)

@@ -34,7 +34,9 @@ reads the runner's objects. The data:
                                         "cpu": float | None, "memory_kb": int | None,   # None: not measured
                                         "stopped": bool, "message": str, "output": path | None}}}],
      "kills": {solver: {test name: verdict}},   # the tests catching it, in plan order
-     "minimal": [test name], "uncaught": [solver]}]}
+     "minimal": [test name], "uncaught": [solver],
+     "bounds": [{"what": str, "lo": int, "hi": int,        # optional: the bounds of each quantity
+                 "smallest": int, "largest": int}]}]}     # and the extremes the valid tests reach
 
 Paths are absolute; the page links them relative to its own folder."""
 
@@ -42,6 +44,7 @@ import html
 import math
 import os
 
+from .bounds import problem_coverage
 from .matrix import kill_matrix, minimal_tests, nothing_to_catch
 from .report import result_records, run_passed, solver_rows
 
@@ -96,6 +99,7 @@ td.met.none{color:#868e96}
 svg.chart{display:block;margin:4px 0}
 svg text{font:11px system-ui,Helvetica,Arial,sans-serif;fill:#495057}
 .muted{color:#868e96}a{color:#1864ab}
+.bounds td.no{color:#a05a00;font-weight:600}
 """
 
 
@@ -363,6 +367,24 @@ def test_table(problem, base):
     return "\n".join(out)
 
 
+def bounds_table(problem):
+    """Each bounded quantity: its bounds and the extremes the tests reach,
+    an extreme that no test reaches marked."""
+    rows = problem.get("bounds") or []
+    if not rows:
+        return '<p class="muted">the validator reported no bounds</p>'
+    out = ['<table class="tests bounds"><tr><th>quantity</th><th>lower bound</th><th>smallest in a test</th>'
+           '<th>largest in a test</th><th>upper bound</th></tr>']
+    for b in rows:
+        low = "" if b["smallest"] <= b["lo"] else ' class="no" title="no test reaches the lower bound"'
+        high = "" if b["largest"] >= b["hi"] else ' class="no" title="no test reaches the upper bound"'
+        out.append(f'<tr><td>{esc(b["what"])}</td><td class="num">{b["lo"]:,}</td>'
+                   f'<td class="num"{low}>{b["smallest"]:,}</td><td class="num"{high}>{b["largest"]:,}</td>'
+                   f'<td class="num">{b["hi"]:,}</td></tr>')
+    out.append("</table>")
+    return "\n".join(out)
+
+
 def problem_section(problem, base):
     met = problem["passed"]
     # Solutions without an expectation are reported, neither met nor not.
@@ -383,6 +405,7 @@ def problem_section(problem, base):
     out += ["<h3>Verdicts</h3>", verdict_grid(problem, base),
             "<h3>CPU time by input size</h3>", time_chart(problem),
             "<h3>Tests that catch each failing solver</h3>", kill_table(problem),
+            "<h3>Bounds the tests reach</h3>", bounds_table(problem),
             "<h3>Tests</h3>", test_table(problem, base), "</section>"]
     return "\n".join(out)
 
@@ -477,6 +500,7 @@ def from_runs(runs, settings, run_facts, allow_missing=False):
                          "time_limit": run.time_limit if timed else None, "limit_note": limit_note,
                          "memory_mb": problem.memory_mb if settings.memory_limits else None,
                          "errors": list(run.errors), "warnings": list(run.warnings), "tests": tests,
-                         "solvers": solvers, "kills": kills, "minimal": chosen, "uncaught": uncaught})
+                         "solvers": solvers, "kills": kills, "minimal": chosen, "uncaught": uncaught,
+                         "bounds": [vars(row) for row in problem_coverage(run)]})
     facts = dict(run_facts, machine=machine_name(), cores=os.cpu_count() or 1)
     return {"run": facts, "problems": problems}

@@ -12,7 +12,7 @@ from concurrent.futures import ThreadPoolExecutor
 from dataclasses import dataclass, field
 from functools import partial
 
-from . import limits as stored_limits
+from . import bounds, limits as stored_limits
 from .expectations import AC, CHECKER_VERDICTS, FAIL, ML, RE, TL
 from .process import first_line, run_program
 from .progress import Progress
@@ -59,6 +59,7 @@ class Test:
     problem_note: str = ""   # why the test is unusable
     note: str = ""           # the plan line's comment
     line: int = 0            # the line of the plan file
+    bounds: list = field(default_factory=list)   # the validator's bound report (bounds.py)
 
 
 @dataclass
@@ -155,12 +156,12 @@ def _make_input(run, planned, paths, path):
 
 
 def _validate(paths, path):
-    """(valid, why not) of the test at path."""
-    err = path + ".val.err"
-    checked = run_program(paths["launcher"], [paths["validator"]], path, os.devnull, err, TOOL_WALL_LIMIT)
+    """(valid, why not, bound report) of the test at path."""
+    err, report = path + ".val.err", path + ".bounds"
+    checked = run_program(paths["launcher"], [paths["validator"]], path, report, err, TOOL_WALL_LIMIT)
     if checked.ok:
-        return True, ""
-    return False, "invalid: " + (first_line(err) or f"validator exit {checked.exit_code}")
+        return True, "", bounds.read(report)
+    return False, "invalid: " + (first_line(err) or f"validator exit {checked.exit_code}"), []
 
 
 def _make_test(run, planned, paths, settings):
@@ -173,7 +174,7 @@ def _make_test(run, planned, paths, settings):
     test.problem_note = cache.input(problem, planned, paths.get("generator"), test.input,
                                     lambda: _make_input(run, planned, paths, test.input))
     if not test.problem_note:
-        test.valid, test.problem_note = cache.validation(problem, paths["validator"], test.input,
+        test.valid, test.problem_note, test.bounds = cache.validation(problem, paths["validator"], test.input,
                                                          lambda: _validate(paths, test.input))
     return test
 
@@ -297,6 +298,7 @@ def prepare(problems, settings, progress):
     problem: one ProblemRun per problem, and the program paths of each."""
     runs = [ProblemRun(p) for p in problems]
     tools = {}
+    bounds.ask_validators()   # once, before the pool starts programs
     for run in runs:
         tools[run.problem.name] = _tools(run, settings)
         folder = os.path.join(settings.work_dir, run.problem.name)
