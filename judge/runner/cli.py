@@ -14,6 +14,7 @@ from . import bounds, calibrate, export, html_report, package_check, pages, plan
 from .mutants import engine as mutants_engine, front_end, report as mutants_report, source as mutants_source
 from .expectations import is_valid
 from .judging import LAUNCHER, Settings, Solver, find_program, run_problems
+from .arguments import positive_int
 from .limits import LimitsError, shown_path
 from .margins import run_warnings
 from .matrix import format_kill_matrix
@@ -83,16 +84,6 @@ class Formatter(argparse.RawDescriptionHelpFormatter):
         if isinstance(default, str) and default.startswith(ROOT + os.sep):
             default = os.path.relpath(default, ROOT)
         return f"{text} (default: {default})".replace("%", "%%")
-
-
-def positive_int(text):
-    try:
-        value = int(text)
-    except ValueError:
-        raise argparse.ArgumentTypeError(f"not a whole number: {text!r}")
-    if value < 1:
-        raise argparse.ArgumentTypeError(f"must be at least 1, not {value}")
-    return value
 
 
 def problem_names(config=DEFAULT_CONFIG):

@@ -24,6 +24,8 @@ import time
 import zipfile
 from concurrent.futures import ThreadPoolExecutor
 
+from .arguments import positive_int
+
 COMPILE = ["g++", "-g", "-O2", "-std=gnu++23", "-static"]
 COMPILE_LIBS = ["-lrt", "-Wl,--whole-archive", "-lpthread", "-Wl,--no-whole-archive"]
 ACCEPT, REJECT = 42, 43
@@ -43,7 +45,7 @@ class PackageError(Exception):
 
 def add_arguments(parser):
     parser.add_argument("packages", nargs="+", help="a problem folder or zip, or a folder holding them")
-    parser.add_argument("--jobs", type=int, default=2, help="programs run at once")
+    parser.add_argument("--jobs", type=positive_int, default=2, help="programs run at once")
     parser.add_argument("--cache-dir", help="keep compiled programs here between checks")
     parser.add_argument("--lenient-time-limits", action="store_true",
                         help="a time_limit_exceeded/ submission accepted on every test passes "
