@@ -2,7 +2,6 @@
 turns the kit's own faults (unknown problem, unreadable file, rejected plan
 line, ...) into one line on standard error and exit status 2."""
 
-import argparse
 import datetime
 import difflib
 import json
@@ -12,9 +11,9 @@ import time
 
 from . import bounds, calibrate, export, html_report, package_check, pages, plans, report, result_cache, stress
 from .mutants import engine as mutants_engine, front_end, report as mutants_report, source as mutants_source
+from .arguments import Formatter, Parser, positive_int
 from .expectations import is_valid
 from .judging import LAUNCHER, Settings, Solver, find_program, run_problems
-from .arguments import positive_int
 from .limits import LimitsError, shown_path
 from .margins import run_warnings
 from .matrix import format_kill_matrix
@@ -63,27 +62,6 @@ Run `python3 judge/run.py COMMAND --help` for the options of a command."""
 
 class KitError(Exception):
     """A fault of the kit's input: reported as one line, exit status 2."""
-
-
-class Parser(argparse.ArgumentParser):
-    """Option errors in one line (no usage block), exit status 2."""
-
-    def error(self, message):
-        self.exit(2, f"{self.prog}: {message} (`{self.prog} --help` lists the options)\n")
-
-
-class Formatter(argparse.RawDescriptionHelpFormatter):
-    """The descriptions as written, every option's default after its help
-    (paths in the project shown from its root)."""
-
-    def _get_help_string(self, action):
-        text = action.help or ""
-        default = action.default
-        if default in (None, False, [], argparse.SUPPRESS) or "default" in text or not action.option_strings:
-            return text
-        if isinstance(default, str) and default.startswith(ROOT + os.sep):
-            default = os.path.relpath(default, ROOT)
-        return f"{text} (default: {default})".replace("%", "%%")
 
 
 def problem_names(config=DEFAULT_CONFIG):
