@@ -330,17 +330,18 @@ def command_matrix(args, problems):
     return 0
 
 
-def _stress_side(problem, name_or_file, args, work):
-    """A Solver for stress: a listed solver by name, or a solution file."""
-    if os.path.exists(name_or_file):
-        return prepare(name_or_file, None, compile_command_of(args.config), os.path.join(work, "solutions"))
-    if name_or_file not in problem.solvers():
-        raise KitError(f"{name_or_file}: neither a file nor a solver of {problem.name} "
-                       f"({', '.join(problem.solvers())})")
-    path = find_program(name_or_file, bin_dirs(args))
+def _listed_solver(problem, name, args):
+    """A Solver of the problem's expected.txt, by name, for stress."""
+    if name not in problem.solvers():
+        raise KitError(f"{name}: neither a file nor a solver of {problem.name} ({', '.join(problem.solvers())})")
+    path = find_program(name, bin_dirs(args))
     if path is None:
-        raise KitError(f"{name_or_file} is not built (looked in {', '.join(bin_dirs(args))})")
-    return Solver(name_or_file, [path], None)
+        raise KitError(f"{name} is not built (looked in {', '.join(bin_dirs(args))})")
+    return Solver(name, [path], None)
+
+
+def _solution_file(path, args, work):
+    return prepare(path, None, compile_command_of(args.config), os.path.join(work, "solutions"))
 
 
 def command_stress(args, problems):
@@ -350,10 +351,15 @@ def command_stress(args, problems):
     problem = selected(args, problems, args.solver)[0]
     seed = args.seed if args.seed is not None else int(time.time())
     work = os.path.abspath(args.work_dir or os.path.join(ROOT, "build", "judge", "work", "stress"))
-    candidate = _stress_side(problem, args.solution or args.solver, args, work)
-    against = _stress_side(problem, args.against, args, work) if args.against else None
-    if against is not None and against.name == candidate.name:
-        raise KitError(f"--against names {candidate.name}, the solution tried itself")
+    candidate = (_solution_file(args.solution, args, work) if args.solution
+                 else _listed_solver(problem, args.solver, args))
+    against = None
+    if args.against:
+        # A file when one of that name exists, else a solver of the problem.
+        against = (_solution_file(args.against, args, work) if os.path.isfile(args.against)
+                   else _listed_solver(problem, args.against, args))
+        if against.name == candidate.name:
+            raise KitError(f"--against names {candidate.name}, the solution tried itself")
     return stress.stress(problem, candidate, against, bin_dirs(args), work, seed, args.count, args.guard,
                          sys.stdout)
 
