@@ -292,8 +292,7 @@ def command_run(args, problems):
                                                         [s.name for s in solutions]))
     facts = {"date": datetime.datetime.now().strftime("%Y-%m-%d %H:%M:%S"), "profile": args.profile,
              "jobs": settings.jobs, "seconds": time.monotonic() - started, "passed": status == 0,
-             "verdict": verdict, "cache": cache.summary(),
-             "reported": reported_only}
+             "verdict": verdict, "cache": cache.summary(), "reported": reported_only}
     html_report.write(page, html_report.from_runs(runs, settings, facts, args.allow_missing))
     if page == DEFAULT_PAGE and os.path.exists(DEFAULT_MUTANTS):
         # The default page keeps the section of the last mutation analysis.
