@@ -14,13 +14,16 @@ endfunction()
 
 # add_unit_test(<name> <sources...> [LIBS <libs...>] [PROGRAMS <programs...>]):
 # a GoogleTest executable registered with CTest. PROGRAMS are built first,
-# and the test finds them through program_path() (tests/support).
+# and the test finds them through program_path() (tests/support). Tests are
+# left out of the default build, which the verdict run needs alone; the
+# target `tests` builds them (add_test_target).
 function(add_unit_test name)
   if(NOT PROGRAM_SET_TESTS)
     return()
   endif()
   cmake_parse_arguments(ARG "" "" "LIBS;PROGRAMS" ${ARGN})
-  add_executable(${name} ${ARG_UNPARSED_ARGUMENTS})
+  add_executable(${name} EXCLUDE_FROM_ALL ${ARG_UNPARSED_ARGUMENTS})
+  set_property(GLOBAL APPEND PROPERTY PROGRAM_SET_TEST_TARGETS ${name})
   target_link_libraries(${name} PRIVATE test_support ${ARG_LIBS} GTest::gtest GTest::gtest_main)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${TEST_BINARY_DIR})
   if(ARG_PROGRAMS)
@@ -45,4 +48,16 @@ function(add_case_table program table)
   endif()
   add_dependencies(case_table ${program})
   add_test(NAME ${test_name} COMMAND case_table ${table_path} $<TARGET_FILE:${program}>)
+endfunction()
+
+# add_test_target(): the target `tests`, every test executable registered
+# above (and the case-table runner), built by
+# `cmake --build build --target all tests`.
+function(add_test_target)
+  if(NOT PROGRAM_SET_TESTS)
+    return()
+  endif()
+  get_property(targets GLOBAL PROPERTY PROGRAM_SET_TEST_TARGETS)
+  add_custom_target(tests)
+  add_dependencies(tests case_table ${targets})
 endfunction()

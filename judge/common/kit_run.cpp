@@ -35,7 +35,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "process_tree.hpp"
+#include "judge/common/process_tree.hpp"
 
 namespace {
 

@@ -20,6 +20,7 @@ void validate(judge::StrictReader& in) {
         if (in.read_choice({"*", "+", "="}) == 2) break;
         in.space();
     }
+    in.note_bound("numbers", count, 1, max_numbers);
     in.space();
     in.read_int("the value V", 0, equation::MAX_VALUE);
     in.end_line();

@@ -21,9 +21,11 @@ void validate(judge::StrictReader& in) {
     in.space();
     int64_t m = in.read_int("m", 0, max_size);
     if (n * m > max_work) in.fail_last("n * m = " + std::to_string(n * m) + " exceeds " + std::to_string(max_work));
+    in.note_bound("n * m", n * m, 0, max_work);
     in.space();
     int64_t k = in.read_int("k", 0, INT32_MAX);
     if (m * k >= limit32) in.fail_last("m * k = " + std::to_string(m * k) + " does not fit 31 bits");
+    in.note_bound("m * k", m * k, 0, limit32 - 1);
     in.space();
     in.read_int("t", 0, INT32_MAX);
     in.end_line();
@@ -33,6 +35,7 @@ void validate(judge::StrictReader& in) {
         std::string_view word = in.read_token("a word");
         if (word.size() > 10 || word.find_first_not_of("abcdefghijklmnopqrstuvwxyz") != std::string_view::npos)
             in.fail_last("expected a word of 1 to 10 lower-case letters, found " + judge::quote_token(word));
+        in.note_bound("word length", static_cast<int64_t>(word.size()), 1, 10);
     }
     in.end_line();
 }

@@ -2,22 +2,24 @@
 turns the kit's own faults (unknown problem, unreadable file, rejected plan
 line, ...) into one line on standard error and exit status 2."""
 
-import argparse
 import datetime
+import difflib
+import json
 import os
 import sys
 import time
 
-from . import (calibrate, export, html_report, package_check, plans, process, report, result_cache, sandbox,
-               statement_command, stress)
+from . import (bounds, calibrate, export, html_report, package_check, pages, plans, process, report, result_cache,
+               sandbox, statement_command, stress)
 from .mutants import engine as mutants_engine, front_end, report as mutants_report, source as mutants_source
+from .arguments import Formatter, Parser, positive_int
 from .expectations import is_valid
-from .judging import Settings, run_problems
+from .judging import LAUNCHER, Settings, Solver, find_program, run_problems
 from .limits import LimitsError, shown_path
 from .margins import run_warnings
 from .matrix import format_kill_matrix
 from .progress import Progress
-from .solution import SolutionError, compile_command_of, prepare
+from .solution import SolutionError, compile_command_of, prepare, solution_files
 from .work_lock import WorkFolderBusy, holding
 
 JUDGE = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -29,6 +31,9 @@ DEFAULT_BUDGET = 60
 # Seconds after which a program is stopped when no time limits apply.
 DEFAULT_GUARD = 60.0
 DEFAULT_BIN_DIRS = [os.path.join(ROOT, "build", "bin"), os.path.join(ROOT, "build", "judge", "bin")]
+DEFAULT_CONFIG = os.path.join(JUDGE, "config.json")
+COMMAND_NAMES = ("run", "calibrate", "matrix", "stress", "export", "check-package", "mutants", "statement")
+BUILD_COMMAND = "cmake -S . -B build && cmake --build build -j2"
 
 COMMANDS = """commands:
   run        the verdict run (the default): build the tests of every problem
@@ -52,8 +57,12 @@ COMMANDS = """commands:
              judged on the plan; lists the survivors with a test that kills
              each, and the plan's mutation score
 
-  python3 judge/run.py --problem P --solution FILE [--expect EXPECTATION]
-             judges a new .cpp, .py or executable in one command
+  python3 judge/run.py --problem P --solution FILE... [--expect EXPECTATION]
+             judges new .cpp, .py or executable files (or every file of a
+             folder) in one command
+  python3 judge/run.py stress --problem P --solution FILE [--against FILE|SOLVER]
+             compares two solutions on random small tests
+{problems}
 
 Run `python3 judge/run.py COMMAND --help` for the options of a command."""
 
@@ -66,12 +75,27 @@ class KitError(Exception):
     """A fault of the kit's input: reported as one line, exit status 2."""
 
 
+def problem_names(config=DEFAULT_CONFIG):
+    """The problems of the default configuration, for the help; empty when
+    it cannot be read (the run then reports that in its own words)."""
+    try:
+        with open(config) as f:
+            return list(json.load(f)["problems"])
+    except (OSError, ValueError, KeyError, TypeError):
+        return []
+
+
 def common_options(parser):
-    parser.add_argument("--config", default=os.path.join(JUDGE, "config.json"))
-    parser.add_argument("--bin-dir", action="append", default=[],
+    parser.add_argument("--config", default=DEFAULT_CONFIG, metavar="FILE",
+                        help="the kit's configuration: problems, programs, limit rules, compile command")
+    parser.add_argument("--bin-dir", action="append", default=[], metavar="DIR",
                         help="look for programs here first (repeatable); then in build/bin and build/judge/bin")
-    parser.add_argument("--work-dir", help="where tests and outputs go (default build/judge/work/<profile>)")
-    parser.add_argument("--problem", action="append", help="only this problem (repeatable)")
+    parser.add_argument("--work-dir", metavar="DIR",
+                        help="where tests and outputs go (default: a folder under build/judge/work)")
+    names = problem_names()
+    parser.add_argument("--problem", action="append", metavar="P",
+                        help="only this problem (repeatable; default: all)" +
+                             (f": {', '.join(names)}" if names else ""))
     parser.add_argument("--progress", action="store_true",
                         help="show progress on standard error even when it is not a terminal")
     parser.add_argument("--no-sandbox", action="store_true",
@@ -79,19 +103,24 @@ def common_options(parser):
 
 
 def build_parser():
-    parser = argparse.ArgumentParser(prog="judge/run.py", description="The verdict runner of the judging kit.",
-                                     formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser = Parser(prog="judge/run.py", description="The verdict runner of the judging kit.",
+                    formatter_class=Formatter)
     commands = parser.add_subparsers(dest="command", metavar="COMMAND")
-    run = commands.add_parser("run", help="the verdict run (default)")
+
+    def command(name, **kwargs):
+        return commands.add_parser(name, prog=f"judge/run.py {name}", formatter_class=Formatter, **kwargs)
+    run = command("run", help="the verdict run (default)")
     common_options(run)
-    run.add_argument("--solver", help="only this solver")
-    run.add_argument("--solution", metavar="FILE", help="judge this .cpp, .py or executable (needs one --problem)")
+    run.add_argument("--solver", help="only this solver of the problems' expected.txt")
+    run.add_argument("--solution", metavar="FILE", nargs="+", action="extend",
+                     help="judge these .cpp, .py or executable files, or every such file of a folder, each "
+                          "one solution (needs one --problem)")
     run.add_argument("--expect", metavar="EXPECTATION",
                      help="what --solution must show (accepted, wrong-answer, time-limit+...); "
                           "without it the solution is reported, not judged")
     run.add_argument("--profile", choices=["full", "quick"], default="full",
                      help="quick: only the tests marked quick, and no time limits")
-    run.add_argument("--jobs", type=int, default=os.cpu_count() or 1, help="programs run at once")
+    run.add_argument("--jobs", type=positive_int, default=os.cpu_count() or 1, help="programs run at once")
     run.add_argument("--recalibrate-limits", action="store_true",
                      help="set the time limit from the reference's times in this run, not the stored limits")
     run.add_argument("--strict", action="store_true", help="warnings fail the run")
@@ -102,63 +131,81 @@ def build_parser():
                      help="seconds after which a program is stopped when no time limits apply")
     run.add_argument("--results", help="write per-test results and the run's context here (.json or .csv)")
     run.add_argument("--kill-matrix", action="store_true", help="also print the kill matrix and a minimal test set")
+    run.add_argument("-v", "--verbose", action="store_true",
+                     help="list every failing test under every row (default: the first failure of each verdict "
+                          "under the rows not met and the solutions' rows)")
     run.add_argument("--allow-missing", action="store_true", help="solvers that are not built do not fail the run")
-    run.add_argument("--html", metavar="FILE", help="write the report page here (default build/judge/report.html, "
-                                                    "or report.html in --work-dir)")
+    run.add_argument("--html", metavar="FILE",
+                     help="write the report page here (default: build/judge/report.html, or report.html in "
+                          "--work-dir, for a full run of everything; report-<what it holds>.html beside it for "
+                          "a run restricted by --problem, --solver, --solution or the quick profile)")
     run.add_argument("--fresh", action="store_true", help="redo every test and verdict (the cache is refreshed)")
-    cal = commands.add_parser("calibrate", help="store each problem's time limit from the reference's times",
-                              description=calibrate.IDLE_NOTE + ".")
+    cal = command("calibrate", help="store each problem's time limit from the reference's times",
+                  description=calibrate.IDLE_NOTE + ".")
     common_options(cal)
-    cal.add_argument("--runs", type=int, default=5, help="runs of the reference per test (the median counts)")
-    cal.add_argument("--jobs", type=int, default=1, help="programs run at once (1: least disturbed figures)")
+    cal.add_argument("--runs", type=positive_int, default=5, help="runs of the reference per test (the median counts)")
+    cal.add_argument("--jobs", type=positive_int, default=1, help="programs run at once (1: least disturbed figures)")
     cal.add_argument("--guard", type=float, default=120.0, help="seconds after which a reference run is stopped")
-    matrix = commands.add_parser("matrix", help="kill matrix and minimal test set from saved results")
+    matrix = command("matrix", help="kill matrix and minimal test set from saved results")
     common_options(matrix)
     matrix.add_argument("--results", required=True, help="a results file written by --results")
-    st = commands.add_parser("stress", help="random small tests until a solver fails")
+    st = command("stress", help="random small tests until a solver fails")
     common_options(st)
-    st.add_argument("--solver", required=True)
-    st.add_argument("--seed", type=int, default=None, help="default: from the clock (printed)")
-    st.add_argument("--count", type=int, default=1000, help="tests to try")
+    tried = st.add_mutually_exclusive_group(required=True)
+    tried.add_argument("--solver", help="the solver to try, one of the problem's expected.txt")
+    tried.add_argument("--solution", metavar="FILE", help="the .cpp, .py or executable to try")
+    st.add_argument("--against", metavar="FILE|SOLVER",
+                    help="whose answers the tried one must match: a file as for --solution, or a solver of the "
+                         "problem (default: the problem's reference)")
+    st.add_argument("--seed", type=int, default=None, help="the random source (default: from the clock, printed)")
+    st.add_argument("--count", type=positive_int, default=1000, help="tests to try")
     st.add_argument("--guard", type=float, default=10.0, help="seconds before a run counts as a time limit")
-    ex = commands.add_parser("export", help="every problem as a contest package (folder and zip)")
+    ex = command("export", help="every problem as a contest package (folder and zip)")
     common_options(ex)
     ex.add_argument("--profile", choices=["full", "quick"], default="full", help="the tests to export")
-    ex.add_argument("--out", default=os.path.join(ROOT, "build", "packages"),
-                    help="the packages go to OUT/<version>/<name>/ and OUT/<version>/<name>.zip")
+    ex.add_argument("--out", metavar="DIR", default=os.path.join(ROOT, "build", "packages"),
+                    help="the packages go to DIR/<version>/<name>/ and DIR/<version>/<name>.zip")
     ex.add_argument("--format", choices=export.FORMATS, default="all",
                     help="the package format's version: legacy, 2025-09 or all (both)")
-    ex.add_argument("--build-dir", default=os.path.join(ROOT, "build"), help="where compile_commands.json is")
-    ex.add_argument("--jobs", type=int, default=os.cpu_count() or 1, help="programs run at once")
-    package_check.add_arguments(commands.add_parser("check-package", help="judge packages from their files alone"))
-    sm = commands.add_parser("statement", help="each statement as a contest system shows it, as a PDF")
+    ex.add_argument("--build-dir", metavar="DIR", default=os.path.join(ROOT, "build"),
+                    help="where compile_commands.json is")
+    ex.add_argument("--jobs", type=positive_int, default=os.cpu_count() or 1, help="programs run at once")
+    package_check.add_arguments(command("check-package", help="judge packages from their files alone"))
+    sm = command("statement", help="each statement as a contest system shows it, as a PDF")
     common_options(sm)
-    sm.add_argument("--out", default=os.path.join(ROOT, "build", "statements"),
+    sm.add_argument("--out", metavar="DIR", default=os.path.join(ROOT, "build", "statements"),
                     help="where the PDFs (and pages) go")
     sm.add_argument("--html", action="store_true", help="also write each statement as an HTML page")
-    mu = commands.add_parser("mutants", help="mutants of each reference judged on the plan")
+    mu = command("mutants", help="mutants of each reference judged on the plan")
     common_options(mu)
-    mu.add_argument("--budget", type=int, default=DEFAULT_BUDGET,
-                    help=f"mutants per problem, sampled among all possible ones (default {DEFAULT_BUDGET})")
-    mu.add_argument("--seed", type=int, default=1, help="the sample and the stress tests (default 1)")
-    mu.add_argument("--stress-count", type=int, default=300,
+    mu.add_argument("--budget", type=positive_int, default=DEFAULT_BUDGET,
+                    help="mutants per problem, sampled among all possible ones")
+    mu.add_argument("--seed", type=int, default=1, help="the sample and the stress tests")
+    mu.add_argument("--stress-count", type=positive_int, default=300,
                     help="stress tests a survivor of the plan must pass to count as equivalent-suspect")
-    mu.add_argument("--jobs", type=int, default=os.cpu_count() or 1, help="compilations and programs run at once")
+    mu.add_argument("--jobs", type=positive_int, default=os.cpu_count() or 1,
+                    help="compilations and programs run at once")
     mu.add_argument("--build-dir", default=os.path.join(ROOT, "build"),
                     help="where compile_commands.json is (the reference's sources)")
     mu.add_argument("--results", default=DEFAULT_MUTANTS,
                     help="the results file; each problem's entry is replaced, the others kept")
     mu.add_argument("--html", metavar="FILE", default=DEFAULT_PAGE,
                     help="the verdict run's report page that gets a mutants section, if it exists")
-    parser.epilog = COMMANDS + "\n\noptions of run, the default command:\n" + \
+    names = problem_names()
+    listed = f"\nproblems: {', '.join(names)}" if names else ""
+    parser.epilog = COMMANDS.format(problems=listed) + "\n\noptions of run, the default command:\n" + \
         run.format_help().split("options:", 1)[-1].lstrip("\n")
     return parser
 
 
 def parse(argv):
-    if not argv or argv[0] not in ("run", "calibrate", "matrix", "stress", "export", "check-package", "mutants",
-                                   "statement",
-                                   "-h", "--help"):
+    """The parsed arguments; a first word that is no option and no command
+    is a mistyped command: KitError naming the nearest one."""
+    if argv and not argv[0].startswith("-") and argv[0] not in COMMAND_NAMES:
+        nearest = difflib.get_close_matches(argv[0], COMMAND_NAMES, n=1, cutoff=0.5)
+        hint = f"; did you mean {nearest[0]}?" if nearest else f" (commands: {', '.join(COMMAND_NAMES)})"
+        raise KitError(f"unknown command {argv[0]!r}{hint}")
+    if not argv or argv[0] not in COMMAND_NAMES + ("-h", "--help"):
         argv = ["run"] + list(argv)
     return build_parser().parse_args(argv)
 
@@ -168,6 +215,15 @@ def use_sandbox(args):
     cannot be made here)."""
     sandbox.want(not args.no_sandbox)
     return sandbox.default()
+
+
+def require_built(args):
+    """Every command that runs the set's programs needs the build: without
+    even the launcher, one line says how to build instead of a fault per
+    missing program."""
+    if find_program(LAUNCHER, bin_dirs(args)) is None:
+        raise KitError(f"the programs are not built: run `{BUILD_COMMAND}` first "
+                       f"(looked in {', '.join(bin_dirs(args))})")
 
 
 def bin_dirs(args):
@@ -187,20 +243,41 @@ def selected(args, problems, solver=None):
     return chosen
 
 
-def _solution(args, work):
+def _solutions(args, work):
+    """The Solvers of --solution: every file named, every usable file of a
+    named folder."""
     if args.expect and not args.solution:
         raise KitError("--expect goes with --solution")
     if not args.solution:
-        return None
+        return []
     if not args.problem or len(args.problem) != 1 or args.solver:
         raise KitError("--solution needs exactly one --problem and no --solver")
     if args.expect and not is_valid(args.expect):
         raise KitError(f"--expect {args.expect}: not an expectation (accepted, wrong-answer, time-limit, rejected, "
                        "joined by '+', optional ones marked '?')")
-    return prepare(args.solution, args.expect, compile_command_of(args.config), os.path.join(work, "solutions"))
+    files = solution_files(args.solution)
+    names = [os.path.basename(f) for f in files]
+    twice = sorted({n for n in names if names.count(n) > 1})
+    if twice:
+        raise KitError(f"two solutions named {', '.join(twice)}: each needs its own file name")
+    command = compile_command_of(args.config)
+    return [prepare(f, args.expect, command, os.path.join(work, "solutions")) for f in files]
+
+
+def _verdict(faults, passed, failed, reported_only):
+    if faults:
+        return "KIT FAULTS (the ERROR lines above)"
+    if not passed:
+        return "EXPECTATIONS NOT MET"
+    if failed:
+        return "WARNINGS (--strict)"
+    if reported_only:
+        return "rows reported, no expectations to meet (--expect judges them)"
+    return "all expectations met"
 
 
 def command_run(args, problems):
+    require_built(args)
     work = os.path.abspath(args.work_dir or os.path.join(ROOT, "build", "judge", "work", args.profile))
     quick = args.profile == "quick"
     chosen = selected(args, problems, args.solver)
@@ -209,23 +286,25 @@ def command_run(args, problems):
 
 
 def _run_locked(args, problems, chosen, work, quick):
-    solution = _solution(args, work)
+    solutions = _solutions(args, work)
     started = time.monotonic()
     # Kept with the work folder, so each profile has its own.
     cache = result_cache.ResultCache(os.path.join(work, ".cache"), reuse=not args.fresh)
-    settings = Settings(bin_dirs=bin_dirs(args), work_dir=work, jobs=max(1, args.jobs), quick=quick,
+    settings = Settings(bin_dirs=bin_dirs(args), work_dir=work, jobs=args.jobs, quick=quick,
                         time_limits=not (quick or args.no_time_limits), memory_limits=not args.no_memory_limits,
-                        guard_seconds=args.guard, solver=args.solver, solution=solution,
+                        guard_seconds=args.guard, solver=args.solver, solutions=solutions,
                         recalibrate=args.recalibrate_limits, cache=cache, sandbox=use_sandbox(args))
     runs = run_problems(chosen, settings, Progress(force=args.progress))
-    if not args.solver and not solution:
+    if not args.solver and not solutions:
         # A run of every solver used all that is still wanted; one solver's
         # or a solution's run leaves the others' entries alone.
         cache.prune([run.problem.name for run in runs if not run.errors])
     passed, faults, warned = True, False, False
     for run in runs:
         run.warnings = run_warnings(run, settings)
-        print(report.format_table(run, settings))
+        print(report.format_table(run, settings, args.verbose))
+        for line in bounds.format_lines(run):
+            print(line)
         passed = report.run_passed(run, settings, args.allow_missing) and passed
         faults = faults or bool(run.errors)
         warned = warned or bool(run.warnings)
@@ -237,16 +316,16 @@ def _run_locked(args, problems, chosen, work, quick):
             expectations = [(row[0], row[4]) for row in report.solver_rows(run, settings) if row[5] != "n/a"]
             print(format_kill_matrix(run.problem.name, expectations, records))
     failed = not passed or (args.strict and warned)
-    if faults:
-        verdict = "KIT FAULTS (the ERROR lines above)"
-    else:
-        verdict = "all expectations met" if not failed else "EXPECTATIONS NOT MET" if not passed else "WARNINGS (--strict)"
+    reported_only = bool(solutions) and not args.expect
+    verdict = _verdict(faults, passed, failed, reported_only)
     status = 2 if faults else 1 if failed else 0
-    page = os.path.abspath(args.html or (os.path.join(work, "report.html") if args.work_dir
-                                         else DEFAULT_PAGE))
+    folder = work if args.work_dir else os.path.dirname(DEFAULT_PAGE)
+    page = os.path.abspath(args.html or pages.page_path(folder, args.profile, args.problem or [], args.solver,
+                                                        [s.name for s in solutions]))
     facts = {"date": datetime.datetime.now().strftime("%Y-%m-%d %H:%M:%S"), "profile": args.profile,
              "jobs": settings.jobs, "seconds": time.monotonic() - started, "passed": status == 0,
-             "verdict": verdict, "cache": cache.summary(), "sandbox": sandbox.describe(settings.sandbox)}
+             "verdict": verdict, "cache": cache.summary(), "sandbox": sandbox.describe(settings.sandbox),
+             "reported": reported_only}
     html_report.write(page, html_report.from_runs(runs, settings, facts, args.allow_missing))
     if page == DEFAULT_PAGE and os.path.exists(DEFAULT_MUTANTS):
         # The default page keeps the section of the last mutation analysis.
@@ -259,11 +338,10 @@ def _run_locked(args, problems, chosen, work, quick):
 
 
 def command_calibrate(args, problems):
+    require_built(args)
     work = os.path.abspath(args.work_dir or os.path.join(ROOT, "build", "judge", "work", "calibrate"))
-    settings = Settings(bin_dirs=bin_dirs(args), work_dir=work, jobs=max(1, args.jobs), quick=False,
+    settings = Settings(bin_dirs=bin_dirs(args), work_dir=work, jobs=args.jobs, quick=False,
                         time_limits=False, memory_limits=False, guard_seconds=args.guard, sandbox=use_sandbox(args))
-    if args.runs < 1:
-        raise KitError("--runs must be at least 1")
     with holding(work):
         return calibrate.calibrate(selected(args, problems), settings, args.runs, Progress(force=args.progress),
                                    sys.stdout)
@@ -286,24 +364,49 @@ def command_matrix(args, problems):
     return 0
 
 
+def _listed_solver(problem, name, args):
+    """A Solver of the problem's expected.txt, by name, for stress."""
+    if name not in problem.solvers():
+        raise KitError(f"{name}: neither a file nor a solver of {problem.name} ({', '.join(problem.solvers())})")
+    path = find_program(name, bin_dirs(args))
+    if path is None:
+        raise KitError(f"{name} is not built (looked in {', '.join(bin_dirs(args))})")
+    return Solver(name, [path], None)
+
+
+def _solution_file(path, args, work):
+    return prepare(path, None, compile_command_of(args.config), os.path.join(work, "solutions"))
+
+
 def command_stress(args, problems):
+    require_built(args)
     if not args.problem or len(args.problem) != 1:
         raise KitError("stress needs one --problem")
     problem = selected(args, problems, args.solver)[0]
     seed = args.seed if args.seed is not None else int(time.time())
     work = os.path.abspath(args.work_dir or os.path.join(ROOT, "build", "judge", "work", "stress"))
+    candidate = (_solution_file(args.solution, args, work) if args.solution
+                 else _listed_solver(problem, args.solver, args))
+    against = None
+    if args.against:
+        # A file when one of that name exists, else a solver of the problem.
+        against = (_solution_file(args.against, args, work) if os.path.isfile(args.against)
+                   else _listed_solver(problem, args.against, args))
+        if against.name == candidate.name:
+            raise KitError(f"--against names {candidate.name}, the solution tried itself")
     with holding(work):
-        return stress.stress(problem, args.solver, bin_dirs(args), work, seed, args.count, args.guard, sys.stdout,
-                             use_sandbox(args))
+        return stress.stress(problem, candidate, against, bin_dirs(args), work, seed, args.count, args.guard,
+                             sys.stdout, use_sandbox(args))
 
 
 def command_export(args, problems):
+    require_built(args)
     quick = args.profile == "quick"
     # The verdict run's own work folder and cache: an export right after a
     # verdict run with nothing changed judges nothing again.
     work = os.path.abspath(args.work_dir or os.path.join(ROOT, "build", "judge", "work", args.profile))
     cache = result_cache.ResultCache(os.path.join(work, ".cache"))
-    settings = Settings(bin_dirs=bin_dirs(args), work_dir=work, jobs=max(1, args.jobs), quick=quick,
+    settings = Settings(bin_dirs=bin_dirs(args), work_dir=work, jobs=args.jobs, quick=quick,
                         time_limits=not quick, memory_limits=True, guard_seconds=DEFAULT_GUARD, cache=cache,
                         sandbox=use_sandbox(args))
     chosen = selected(args, problems)
@@ -324,6 +427,7 @@ def command_export(args, problems):
 
 
 def command_statement(args, problems):
+    require_built(args)
     out = os.path.abspath(args.out)
     settings = Settings(bin_dirs=bin_dirs(args), work_dir=os.path.join(out, "work"), jobs=1, quick=True,
                         time_limits=False, memory_limits=False, guard_seconds=DEFAULT_GUARD,
@@ -332,8 +436,7 @@ def command_statement(args, problems):
 
 
 def command_mutants(args, problems):
-    if args.budget < 1 or args.stress_count < 1:
-        raise KitError("--budget and --stress-count must be at least 1")
+    require_built(args)
     command = compile_command_of(args.config)
     chosen = selected(args, problems)
     work_root = os.path.abspath(args.work_dir or os.path.join(ROOT, "build", "judge", "work", "mutants"))
@@ -355,7 +458,10 @@ def command_mutants(args, problems):
 
 
 def main(argv):
-    args = parse(argv)
+    try:
+        args = parse(argv)
+    except KitError as e:
+        return _fault(e)
     if args.command == "check-package":
         return package_check.main(args)
     command = {"run": command_run, "calibrate": command_calibrate, "matrix": command_matrix,

@@ -12,7 +12,8 @@ reads the runner's objects. The data:
            "machine": str, "seconds": float, "passed": bool,
            "verdict": str,                      # the run's last line, in words
            "cache": str,                        # how many results were reused
-           "sandbox": str},                     # how solutions ran (optional)
+           "sandbox": str,                      # how solutions ran (optional)
+           "reported": bool},                   # optional: solutions shown without expectations
    "problems": [{
      "name": str,
      "passed": bool,                            # every expectation met, no error
@@ -34,7 +35,9 @@ reads the runner's objects. The data:
                                         "cpu": float | None, "memory_kb": int | None,   # None: not measured
                                         "stopped": bool, "message": str, "output": path | None}}}],
      "kills": {solver: {test name: verdict}},   # the tests catching it, in plan order
-     "minimal": [test name], "uncaught": [solver]}]}
+     "minimal": [test name], "uncaught": [solver],
+     "bounds": [{"what": str, "lo": int, "hi": int,        # optional: the bounds of each quantity
+                 "smallest": int, "largest": int}]}]}     # and the extremes the valid tests reach
 
 Paths are absolute; the page links them relative to its own folder."""
 
@@ -42,7 +45,8 @@ import html
 import math
 import os
 
-from .matrix import kill_matrix, minimal_tests
+from .bounds import problem_coverage
+from .matrix import kill_matrix, minimal_tests, nothing_to_catch
 from .report import result_records, run_passed, solver_rows
 
 VERDICT_NAMES = {"AC": "accepted", "WA": "wrong answer", "PE": "presentation error", "TL": "time limit",
@@ -70,7 +74,7 @@ h3{font-size:15px;margin:16px 0 6px}
 .facts{display:flex;flex-wrap:wrap;gap:4px 22px;margin:4px 0 10px;color:#495057}
 .facts b{color:#212529}
 .status{display:inline-block;padding:3px 10px;border-radius:4px;font-weight:600;color:#fff}
-.status.met{background:#2f9e44}.status.unmet{background:#e03131}
+.status.met{background:#2f9e44}.status.unmet{background:#e03131}.status.reported{background:#868e96}
 .legend-v{display:flex;flex-wrap:wrap;gap:4px 14px;margin:6px 0 0;font-size:13px}
 table{border-collapse:collapse}
 .grid td,.grid th,.kills td,.kills th{text-align:center;padding:0;font-size:11px}
@@ -96,6 +100,7 @@ td.met.none{color:#868e96}
 svg.chart{display:block;margin:4px 0}
 svg text{font:11px system-ui,Helvetica,Arial,sans-serif;fill:#495057}
 .muted{color:#868e96}a{color:#1864ab}
+.bounds td.no{color:#a05a00;font-weight:600}
 """
 
 
@@ -300,7 +305,7 @@ def verdict_grid(problem, base):
 
 def kill_table(problem):
     if not problem["kills"]:
-        return '<p class="muted">every solver is expected to pass</p>'
+        return f'<p class="muted">{esc(nothing_to_catch([(s["name"], s["expected"]) for s in problem["solvers"]]))}</p>'
     names = [t["name"] for t in problem["tests"]]
     minimal = set(problem["minimal"])
 
@@ -363,13 +368,35 @@ def test_table(problem, base):
     return "\n".join(out)
 
 
+def bounds_table(problem):
+    """Each bounded quantity: its bounds and the extremes the tests reach,
+    an extreme that no test reaches marked."""
+    rows = problem.get("bounds") or []
+    if not rows:
+        return '<p class="muted">the validator reported no bounds</p>'
+    out = ['<table class="tests bounds"><tr><th>quantity</th><th>lower bound</th><th>smallest in a test</th>'
+           '<th>largest in a test</th><th>upper bound</th></tr>']
+    for b in rows:
+        low = "" if b["smallest"] <= b["lo"] else ' class="no" title="no test reaches the lower bound"'
+        high = "" if b["largest"] >= b["hi"] else ' class="no" title="no test reaches the upper bound"'
+        out.append(f'<tr><td>{esc(b["what"])}</td><td class="num">{b["lo"]:,}</td>'
+                   f'<td class="num"{low}>{b["smallest"]:,}</td><td class="num"{high}>{b["largest"]:,}</td>'
+                   f'<td class="num">{b["hi"]:,}</td></tr>')
+    out.append("</table>")
+    return "\n".join(out)
+
+
 def problem_section(problem, base):
     met = problem["passed"]
+    # Solutions without an expectation are reported, neither met nor not.
+    reported = bool(problem["solvers"]) and all(s["met"] == "-" for s in problem["solvers"])
+    status = "rows reported, no expectations" if reported else "expectations met" if met else "expectations NOT met"
     limit = problem["limit_note"]
     memory = f"memory {problem['memory_mb']} MB" if problem["memory_mb"] else "no memory limit"
     out = [f'<section class="problem" id="{esc(problem["name"])}" data-problem="{esc(problem["name"])}">',
-           f'<h2>{esc(problem["name"])} <span class="status {"met" if met else "unmet"}" style="font-size:12px">'
-           f'{"expectations met" if met else "expectations NOT met"}</span></h2>',
+           f'<h2>{esc(problem["name"])} <span class="status {"reported" if reported else "met" if met else "unmet"}" '
+           'style="font-size:12px">'
+           f'{status}</span></h2>',
            f'<div class="facts"><span>{len(problem["tests"])} tests</span><span>{esc(limit)}</span>'
            f'<span>{esc(memory)}</span></div>']
     for error in problem["errors"]:
@@ -379,6 +406,7 @@ def problem_section(problem, base):
     out += ["<h3>Verdicts</h3>", verdict_grid(problem, base),
             "<h3>CPU time by input size</h3>", time_chart(problem),
             "<h3>Tests that catch each failing solver</h3>", kill_table(problem),
+            "<h3>Bounds the tests reach</h3>", bounds_table(problem),
             "<h3>Tests</h3>", test_table(problem, base), "</section>"]
     return "\n".join(out)
 
@@ -391,7 +419,8 @@ def render(data, base):
     contents = " ".join(f'<a href="#{esc(p["name"])}">{esc(p["name"])}</a>' for p in data["problems"])
     warned = [p for p in data["problems"] if p["warnings"]]
     warnings = sum(len(p["warnings"]) for p in warned)
-    head = [f'<h1>{esc(title)} <span class="status {"met" if passed else "unmet"}" data-passed="{int(passed)}">'
+    shade = "reported" if passed and run.get("reported") else "met" if passed else "unmet"
+    head = [f'<h1>{esc(title)} <span class="status {shade}" data-passed="{int(passed)}">'
             f'{esc(run["verdict"])}</span></h1>',
             '<div class="facts">'
             f'<span>date <b>{esc(run["date"])}</b></span><span>profile <b>{esc(run["profile"])}</b></span>'
@@ -449,7 +478,7 @@ def from_runs(runs, settings, run_facts, allow_missing=False):
         for name, _, _, _, expected, met in solver_rows(run, settings):
             # The reference of the lists wrote the answers; a solution of the
             # same name wrote its outputs like any other solver.
-            reference = name == problem.reference and settings.solution is None
+            reference = name == problem.reference and not settings.solutions
             cells = {}
             for r in run.results:
                 if r.solver != name:
@@ -458,7 +487,7 @@ def from_runs(runs, settings, run_facts, allow_missing=False):
                     settings.work_dir, problem.name, "out", f"{name}.{r.test}.out")
                 cells[r.test] = {"verdict": r.verdict, "cpu": r.cpu, "memory_kb": r.memory_kb, "stopped": r.stopped,
                                  "message": r.message, "output": output if output and os.path.exists(output) else None}
-            role = ("reference" if reference else "solution" if settings.solution is not None else
+            role = ("reference" if reference else "solution" if settings.solutions else
                     "accepted" if kinds.get(name) == "accepted" else "failing")
             if met == "n/a":
                 met = "not built" if name in run.missing else "not run"
@@ -473,6 +502,7 @@ def from_runs(runs, settings, run_facts, allow_missing=False):
                          "time_limit": run.time_limit if timed else None, "limit_note": limit_note,
                          "memory_mb": problem.memory_mb if settings.memory_limits else None,
                          "errors": list(run.errors), "warnings": list(run.warnings), "tests": tests,
-                         "solvers": solvers, "kills": kills, "minimal": chosen, "uncaught": uncaught})
+                         "solvers": solvers, "kills": kills, "minimal": chosen, "uncaught": uncaught,
+                         "bounds": [vars(row) for row in problem_coverage(run)]})
     facts = dict(run_facts, machine=machine_name(), cores=os.cpu_count() or 1)
     return {"run": facts, "problems": problems}

@@ -12,7 +12,7 @@ from concurrent.futures import ThreadPoolExecutor
 from dataclasses import dataclass, field
 from functools import partial
 
-from . import limits as stored_limits
+from . import bounds, limits as stored_limits
 from .expectations import AC, CHECKER_VERDICTS, FAIL, ML, OL, RE, TL
 from . import process
 from .process import first_line, run_program
@@ -42,7 +42,7 @@ class Settings:
     memory_limits: bool
     guard_seconds: float     # the wall-clock guard without time limits
     solver: str | None = None          # only this solver of the problem's list
-    solution: object | None = None     # a Solver outside the lists, judged alone
+    solutions: list = field(default_factory=list)   # Solvers outside the lists, judged alone
     recalibrate: bool = False          # measure the limit in this run, not the stored one
     cache: object | None = None        # result_cache.ResultCache; None: everything afresh, nothing kept
     sandbox: bool = False              # untrusted programs run in the sandbox (sandbox.choose() decided)
@@ -66,6 +66,7 @@ class Test:
     problem_note: str = ""   # why the test is unusable
     note: str = ""           # the plan line's comment
     line: int = 0            # the line of the plan file
+    bounds: list = field(default_factory=list)   # the validator's bound report (bounds.py)
 
 
 @dataclass
@@ -185,15 +186,15 @@ def _make_input(run, planned, paths, path):
 
 
 def _validate(paths, path):
-    """(valid, why not, whether the answer may be kept) of the test at
-    path: only the validator's own verdict (exit 0 or 1) is kept."""
-    err = path + ".val.err"
-    checked = run_tool(paths["launcher"], [paths["validator"]], path, os.devnull, err)
+    """(valid, why not, bound report, whether they may be kept) of the test
+    at path: only the validator's own verdict (exit 0 or 1) is kept."""
+    err, report = path + ".val.err", path + ".bounds"
+    checked = run_tool(paths["launcher"], [paths["validator"]], path, report, err)
     if checked.ok:
-        return True, "", True
+        return True, "", bounds.read(report), True
     if checked.killed:
-        return False, f"the validator was stopped ({checked.limit} limit) {checked.note}".rstrip(), False
-    return False, "invalid: " + (first_line(err) or f"validator exit {checked.exit_code}"), checked.exit_code == 1
+        return False, f"the validator was stopped ({checked.limit} limit) {checked.note}".rstrip(), [], False
+    return False, "invalid: " + (first_line(err) or f"validator exit {checked.exit_code}"), [], checked.exit_code == 1
 
 
 def _make_test(run, planned, paths, settings):
@@ -206,7 +207,7 @@ def _make_test(run, planned, paths, settings):
     test.problem_note = cache.input(problem, planned, paths.get("generator"), test.input,
                                     lambda: _make_input(run, planned, paths, test.input))
     if not test.problem_note:
-        test.valid, test.problem_note = cache.validation(problem, paths["validator"], test.input,
+        test.valid, test.problem_note, test.bounds = cache.validation(problem, paths["validator"], test.input,
                                                          lambda: _validate(paths, test.input))
     return test
 
@@ -341,8 +342,8 @@ def _solvers(run, settings):
     """The Solvers of the run's table (the command None for one that is
     not built), and the names of those not built."""
     problem = run.problem
-    if settings.solution is not None:
-        return [settings.solution], []
+    if settings.solutions:
+        return list(settings.solutions), []
     solvers, missing = [], []
     for expected in problem.expected:
         if settings.solver and expected.solver != settings.solver:
@@ -359,6 +360,7 @@ def prepare(problems, settings, progress):
     problem: one ProblemRun per problem, and the program paths of each."""
     runs = [ProblemRun(p) for p in problems]
     tools = {}
+    bounds.ask_validators()   # once, before the pool starts programs
     for run in runs:
         tools[run.problem.name] = _tools(run, settings)
         folder = os.path.join(settings.work_dir, run.problem.name)
@@ -448,7 +450,7 @@ def run_problems(problems, settings, progress=None):
     tasks = []
     for run in ready:
         for solver in run.solvers:
-            if solver.command is None or (solver.name == run.problem.reference and settings.solution is None):
+            if solver.command is None or (solver.name == run.problem.reference and not settings.solutions):
                 continue
             for test in run.tests:
                 if test.valid:

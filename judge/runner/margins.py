@@ -11,7 +11,9 @@ NOISE_SECONDS = 0.05
 
 
 def _accepted(solver, results):
-    return solver.kind == "accepted" or (solver.kind is None and results and all(r.verdict == AC for r in results))
+    # Only a run that was in fact accepted everywhere: a solver expected to
+    # pass that timed out is reported by its verdicts, not by a margin.
+    return solver.kind in ("accepted", None) and bool(results) and all(r.verdict == AC for r in results)
 
 
 def _needs_time_limit(solver):

@@ -17,6 +17,14 @@ def test_order(name):
     return (0, int(name), "") if name.isdigit() else (1, 0, name)
 
 
+def nothing_to_catch(expectations):
+    """Why a kill matrix is empty: every solver is expected to pass, or
+    none has an expectation (solutions reported without one)."""
+    if expectations and all(kind == "(none)" for _, kind in expectations):
+        return "no expectations: the rows are reported, not judged"
+    return "every solver is expected to pass"
+
+
 def _mine(problem, records):
     return [r for r in records if r["problem"] == problem]
 
@@ -71,7 +79,7 @@ def format_kill_matrix(problem, expectations, records):
     matrix = kill_matrix(problem, expectations, records)
     lines = [f"== {problem}: kill matrix"]
     if not matrix:
-        lines.append("   (every solver is expected to pass)")
+        lines.append(f"   ({nothing_to_catch(expectations)})")
         return "\n".join(lines)
     kinds = dict(expectations)
     letters = {solver: chr(ord("a") + i) for i, solver in enumerate(matrix)}

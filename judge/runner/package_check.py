@@ -29,6 +29,7 @@ import zipfile
 from concurrent.futures import ThreadPoolExecutor
 
 from . import statement
+from .arguments import positive_int
 from .judging import LAUNCHER, find_program
 from .package_judging import CORRUPTIONS, compile_program, judge_output, run_case, run_tool
 from .package_reading import ACCEPT, LEGACY, LEGACY_FOLDERS, NAME, PACKAGE_NAME, REJECT, Package, PackageError
@@ -40,7 +41,7 @@ LAUNCHER_DIRS = [os.path.join(ROOT, "build", "judge", "bin")]
 def add_arguments(parser):
     parser.add_argument("packages", nargs="+", help="a problem folder or zip, or a folder holding them "
                                                     "(also OUT/legacy and OUT/2025-09 of an export)")
-    parser.add_argument("--jobs", type=int, default=2, help="programs run at once")
+    parser.add_argument("--jobs", type=positive_int, default=2, help="programs run at once")
     parser.add_argument("--cache-dir", help="keep compiled programs here between checks")
     parser.add_argument("--bin-dir", action="append", default=[],
                         help="where the kit's launcher kit_run is (default build/judge/bin)")
@@ -52,6 +53,14 @@ def add_arguments(parser):
 def parallel(jobs, tasks):
     with ThreadPoolExecutor(max_workers=jobs) as pool:
         return list(pool.map(lambda task: task(), tasks))
+
+
+def _compiled_or_fault(source, cache_dir, scratch):
+    """(binary, None), or (None, why it does not compile)."""
+    try:
+        return compile_program(source, cache_dir, scratch), None
+    except PackageError as e:
+        return None, str(e)
 
 
 def text_file_faults(package):
@@ -261,11 +270,18 @@ def check_package(package, settings, launcher, scratch, say):
     if not any(where == "accepted" for where, _, _ in submissions):
         raise PackageError("no submission in submissions/accepted")
     sources = validators + package.output_validators + [path for _, _, path in submissions]
-    programs = dict(zip(sources, parallel(settings.jobs, [
-        lambda s=s: compile_program(s, settings.cache_dir, scratch) for s in sources])))
+    # Every program that does not compile is a fault of its own; the rest
+    # are checked, as far as the validators allow.
+    compiled = parallel(settings.jobs, [lambda s=s: _compiled_or_fault(s, settings.cache_dir, scratch)
+                                        for s in sources])
+    programs = {s: binary for s, (binary, _) in zip(sources, compiled) if binary}
+    faults += [fault for _, fault in compiled if fault]
+    say(f"  {len(programs)} of {len(sources)} programs compile")
+    if any(v not in programs for v in validators + package.output_validators):
+        return faults   # nothing can be validated or judged without them
+    submissions = [s for s in submissions if s[2] in programs]
     programs["launcher"] = launcher
     programs["output_validator"] = programs[package.output_validators[0]] if package.output_validators else None
-    say(f"  {len(sources)} programs compile")
 
     validation_faults, rejected = validate_cases(package, programs, validators, scratch, settings.jobs, say)
     faults += validation_faults + text_file_faults(package) + duplicate_inputs(package)
@@ -314,14 +330,20 @@ def package_folders(paths, scratch):
 
 
 def main(args, stream=sys.stdout):
+    """0: every package holds; 1: a package has faults; 2: the check
+    cannot run (a path that does not exist, a missing tool)."""
+    missing = [path for path in args.packages if not os.path.exists(path)]
+    if missing:
+        print(f"check-package: no such file or folder: {', '.join(missing)}", file=sys.stderr)
+        return 2
     for tool in ("lualatex", "g++"):
         if shutil.which(tool) is None:
             print(f"check-package: {tool} is not installed", file=sys.stderr)
-            return 1
+            return 2
     launcher = find_program(LAUNCHER, [os.path.abspath(d) for d in args.bin_dir] + LAUNCHER_DIRS)
     if launcher is None:
         print(f"check-package: the kit's launcher {LAUNCHER} is not built (build/judge/bin)", file=sys.stderr)
-        return 1
+        return 2
     if args.cache_dir:
         os.makedirs(args.cache_dir, exist_ok=True)
     args.jobs = max(1, args.jobs)

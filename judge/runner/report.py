@@ -12,6 +12,7 @@ import subprocess
 import time
 
 from .expectations import VERDICTS, is_met
+from .failures import failure_lines
 from .sandbox import describe
 
 TABLE_VERDICTS = [v for v in VERDICTS if v != "FAIL"]
@@ -55,7 +56,10 @@ def solver_rows(run, settings):
     return rows
 
 
-def format_table(run, settings):
+def format_table(run, settings, every_failure=False):
+    """The table; under each row that is not met, and each solution's row,
+    the first failing test of each verdict (every_failure: under every
+    row, every failing test)."""
     problem = run.problem
     valid = sum(t.valid for t in run.tests)
     timed = settings.time_limits and run.time_limit is not None
@@ -80,6 +84,8 @@ def format_table(run, settings):
         lines.append(f"{solver:<{name_width}}" + "".join(cells) + f"{cpu:>8}{memory:>8} {kind:<{kind_width}} {met}")
         if counts and counts["FAIL"]:
             lines.append(f"   {solver}: {counts['FAIL']} checker failures")
+        if counts and (every_failure or met == "NO" or settings.solutions):
+            lines += failure_lines(run, solver, every_failure)
     for warning in run.warnings:
         lines.append(f"   warning: {warning}")
     return "\n".join(lines)

@@ -130,18 +130,18 @@ class ResultCache:
         return note
 
     def validation(self, problem, validator, target, validate):
-        """(valid, note) of the test at target; validate() gives them and
-        whether they may be kept."""
+        """(valid, note, bound report) of the test at target; validate()
+        gives them and whether they may be kept."""
         if not self.directory:
-            return validate()[:2]
+            return validate()[:3]
         key = self._key("validation", [self._content(target), self._digest(validator)])
         entry = self._reuse(problem.name, "validation", key)
-        if entry is not None:
-            return entry["valid"], entry["note"]
-        valid, note, keep = validate()
+        if entry is not None and "bounds" in entry:
+            return entry["valid"], entry["note"], [tuple(b) for b in entry["bounds"]]
+        valid, note, report, keep = validate()
         if keep:
-            self._keep(problem.name, "validation", key, {"valid": valid, "note": note})
-        return valid, note
+            self._keep(problem.name, "validation", key, {"valid": valid, "note": note, "bounds": report})
+        return valid, note, report
 
     def verdict(self, job, limits, judge, fresh=False):
         """The Result of a judging.Job, its output at job.output; judge()

@@ -33,6 +33,30 @@ def compile_cpp(compile_command, path, binary):
     return compiled.returncode, compiled.stdout
 
 
+def _usable(path):
+    return path.endswith((".cpp", ".py")) or os.access(path, os.X_OK)
+
+
+def solution_files(paths):
+    """The solution files named: a file as it is, a folder as its files
+    that can be judged (.cpp, .py, executables; hidden files left out), in
+    name order. Raises SolutionError for a missing path or an empty
+    folder."""
+    files = []
+    for path in paths:
+        if os.path.isdir(path):
+            inside = sorted(os.path.join(path, name) for name in os.listdir(path) if not name.startswith("."))
+            found = [f for f in inside if os.path.isfile(f) and _usable(f)]
+            if not found:
+                raise SolutionError(f"{path}: no .cpp, .py or executable file in this folder")
+            files += found
+        elif os.path.isfile(path):
+            files.append(path)
+        else:
+            raise SolutionError(f"no solution file {path}")
+    return files
+
+
 def prepare(path, kind, compile_command, work_dir):
     """The Solver for the file at path, judged against kind (None: only
     reported). A .cpp is compiled into work_dir; the compiler's messages go

@@ -13,7 +13,7 @@ import shlex
 from functools import partial
 
 from .expectations import AC
-from .judging import LAUNCHER, Job, Limits, Test, find_programs, judge, run_tool
+from .judging import LAUNCHER, Job, Limits, Solver, Test, find_programs, judge, run_tool
 from .process import first_line, run_program
 
 PLACEHOLDER = re.compile(r"\{([^{}]*)\}")
@@ -45,16 +45,24 @@ def draw_arguments(problem, rng):
     return expand(rng.choice(problem.stress), rng)
 
 
+def make_input(paths, args, input_path, err, guard_seconds):
+    """Generates and validates one test with the kit's own programs: "" or
+    what failed, as one line."""
+    tool = partial(run_tool, paths["launcher"], wall_limit=guard_seconds)
+    if not tool([paths["generator"]] + args, os.devnull, input_path, err).ok:
+        return f"generator failed on {shlex.join(args)}: {first_line(err)}"
+    if not tool([paths["validator"]], input_path, os.devnull, err).ok:
+        return f"invalid test from {shlex.join(args)}: {first_line(err)}"
+    return ""
+
+
 def make_test(paths, problem, name, args, input_path, answer_path, err, guard_seconds, sandbox=False):
     """Generates, validates and answers one test with the reference (a
     solver, so in the sandbox when there is one): (the Test, "") or (None,
     what failed, as one line)."""
-    tool = partial(run_tool, paths["launcher"], wall_limit=guard_seconds)
-    made = tool([paths["generator"]] + args, os.devnull, input_path, err)
-    if not made.ok:
-        return None, f"generator failed on {shlex.join(args)}: {first_line(err)}"
-    if not tool([paths["validator"]], input_path, os.devnull, err).ok:
-        return None, f"invalid test from {shlex.join(args)}: {first_line(err)}"
+    failure = make_input(paths, args, input_path, err, guard_seconds)
+    if failure:
+        return None, failure
     answered = run_program(paths["launcher"], [paths["reference"]], input_path, answer_path, err, guard_seconds,
                            output_bytes=problem.output_mb << 20, sandbox=sandbox)
     if not answered.ok:
@@ -62,39 +70,61 @@ def make_test(paths, problem, name, args, input_path, answer_path, err, guard_se
     return Test(problem.name, name, "gen " + shlex.join(args), input_path, answer_path, True), ""
 
 
-def stress(problem, solver, bin_dirs, work_dir, seed, count, guard_seconds, out, sandbox=False):
-    """Returns 0 when `count` tests pass, 1 when a test rejects the solver,
-    2 when the kit itself cannot run (missing program, invalid test)."""
+def _report(out, name, iteration, seed, verdict, reason, args, files, against):
+    out.write(f"{name} rejected on stress test {iteration} (seed {seed}): {verdict}" + (f": {reason}" if reason else "")
+              + "\n")
+    out.write(f"generator arguments: {shlex.join(args)}\n")
+    out.write(f"plan line: gen {shlex.join(args)}\n")
+    out.write("--- test\n" + show(files["test"]))
+    out.write(f"--- answer of {against}\n" + show(files["answer"]))
+    if name != against:
+        out.write(f"--- output of {name}\n" + show(files["output"]))
+
+
+def stress(problem, candidate, against, bin_dirs, work_dir, seed, count, guard_seconds, out, sandbox=False):
+    """Judges the candidate (a judging.Solver) against the answers of
+    `against` (a Solver; None: the problem's reference) on `count` random
+    tests. Returns 0 when every test passes, 1 when a test rejects the
+    candidate (or `against` fails, when it is not the reference), 2 when
+    the kit itself cannot run (missing program, invalid test, failing
+    reference)."""
     if not problem.stress:
         out.write(f"{problem.name}: no stress templates in the configuration\n")
         return 2
-    paths, errors = find_programs((("launcher", LAUNCHER), ("generator", problem.generator),
-                                   ("validator", problem.validator), ("checker", problem.checker),
-                                   ("reference", problem.reference), ("solver", solver)), bin_dirs)
+    roles = [("launcher", LAUNCHER), ("generator", problem.generator), ("validator", problem.validator),
+             ("checker", problem.checker)] + ([("reference", problem.reference)] if against is None else [])
+    paths, errors = find_programs(roles, bin_dirs)
     if errors:
         out.write(errors[0] + "\n")
         return 2
+    if against is None:
+        against = Solver(problem.reference, [paths["reference"]], "accepted")
     os.makedirs(work_dir, exist_ok=True)
-    f = {k: os.path.join(work_dir, k) for k in ("test", "answer", "output", "err")}
+    files = {k: os.path.join(work_dir, k) for k in ("test", "answer", "output", "err")}
     rng = random.Random(seed)
+    limits = Limits(None, None, guard_seconds, problem.output_mb, sandbox)
     for iteration in range(1, count + 1):
         args = draw_arguments(problem, rng)
-        test, failure = make_test(paths, problem, str(iteration), args, f["test"], f["answer"], f["err"],
-                                  guard_seconds, sandbox)
-        if test is None:
+        failure = make_input(paths, args, files["test"], files["err"], guard_seconds)
+        if failure:
             out.write(failure + "\n")
             return 2
-        result = judge(Job(problem.name, test, solver, [paths["solver"]], paths,
-                           Limits(None, None, guard_seconds, problem.output_mb, sandbox),
-                           f["output"]))
-        verdict, reason = result.verdict, result.message
-        if verdict != AC:
-            out.write(f"{solver} rejected on stress test {iteration} (seed {seed}): {verdict}: {reason}\n")
-            out.write(f"generator arguments: {shlex.join(args)}\n")
-            out.write(f"plan line: gen {shlex.join(args)}\n")
-            out.write("--- test\n" + show(f["test"]))
-            out.write("--- reference answer\n" + show(f["answer"]))
-            out.write(f"--- output of {solver}\n" + show(f["output"]))
+        test = Test(problem.name, str(iteration), "gen " + shlex.join(args), files["test"], "", True)
+        # The answer to judge by: the other solution's output, itself
+        # judged by the checker against nothing but its own legality.
+        answered = judge(Job(problem.name, test, against.name, against.command, paths, limits, files["answer"]))
+        if answered.verdict != AC:
+            if against.name == problem.reference and against.command == [paths.get("reference")]:
+                out.write(f"the reference fails on {shlex.join(args)}: {answered.verdict}: {answered.message}\n")
+                return 2
+            _report(out, against.name, iteration, seed, answered.verdict, answered.message, args, files,
+                    against.name)
             return 1
-    out.write(f"{solver}: {count} stress tests passed (seed {seed})\n")
+        test.answer = files["answer"]
+        result = judge(Job(problem.name, test, candidate.name, candidate.command, paths, limits, files["output"]))
+        if result.verdict != AC:
+            _report(out, candidate.name, iteration, seed, result.verdict, result.message, args, files,
+                    against.name)
+            return 1
+    out.write(f"{candidate.name}: {count} stress tests passed against {against.name} (seed {seed})\n")
     return 0

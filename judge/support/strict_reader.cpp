@@ -95,6 +95,7 @@ int64_t StrictReader::read_int(std::string_view what, int64_t lo, int64_t hi) {
     std::string_view token = peek_token();
     CanonicalInt parsed = parse_canonical_int(token);
     if (parsed.fault || parsed.value < lo || parsed.value > hi) reject_int(what, lo, hi, token, parsed.fault);
+    bounds_.note(what, parsed.value, lo, hi);
     take(token);
     return parsed.value;
 }

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "judge/support/bound_record.hpp"
+
 namespace judge {
 
 struct InputFault : std::runtime_error {
@@ -32,6 +34,12 @@ public:
     void space();     // exactly one ' ' between two tokens
     void end_line();  // the line feed that ends a line
     void end_file();  // nothing may follow
+
+    // A bounded quantity the input implies rather than holds (a count, a
+    // product of two values), recorded with the values read.
+    void note_bound(std::string_view what, int64_t value, int64_t lo, int64_t hi) { bounds_.note(what, value, lo, hi); }
+    // Every value read by read_int, and every note_bound, with its bounds.
+    const BoundRecord& bounds() const { return bounds_; }
 
     [[noreturn]] void fail(const std::string& message) const;
     // A fault of the token just read, such as a bound between two values.
@@ -58,6 +66,7 @@ private:
     size_t pos_ = 0;
     int line_ = 1;
     int token_ = 1;  // number of the next token on the current line
+    BoundRecord bounds_;
 };
 
 // `count` integers in [lo, hi] on one line, single spaces between them,

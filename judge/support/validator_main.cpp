@@ -1,6 +1,7 @@
 // Validator frame; see validator_main.hpp.
 #include "judge/support/validator_main.hpp"
 
+#include <cstdlib>
 #include <iostream>
 
 #include "judge/support/text_files.hpp"
@@ -26,6 +27,10 @@ int run_validator(const char* name, const std::function<void(StrictReader&)>& bo
     try {
         body(reader);
         reader.end_file();
+#ifndef VALIDATOR_EXIT_CODES_PACKAGE
+        // Asked by the kit: the bound coverage of this test on standard output.
+        if (const char* wanted = std::getenv("VALIDATOR_BOUNDS"); wanted && *wanted) reader.bounds().write(std::cout);
+#endif
     } catch (const InputFault& fault) {
         std::cerr << name << ": " << fault.what() << "\n";
         return invalid_status;

@@ -83,6 +83,19 @@ class Document(HTMLParser):
         return [e for e in self.elements if e.tag == tag and (cls is None or cls in e.classes())]
 
 
+class BoundsTable(unittest.TestCase):
+    def test_an_extreme_no_test_reaches_is_marked(self):
+        rows = [{"what": "n", "lo": 1, "hi": 200000, "smallest": 1, "largest": 5000},
+                {"what": "a <value>", "lo": -9, "hi": 9, "smallest": -9, "largest": 9}]
+        dom = Document(html_report.bounds_table({"bounds": rows}))
+        marked = [(c.text, c.attrs["title"]) for c in dom.find("td", "no")]
+        self.assertEqual([("5,000", "no test reaches the upper bound")], marked)
+        self.assertIn("a &lt;value&gt;", html_report.bounds_table({"bounds": rows}))
+
+    def test_a_validator_without_a_report(self):
+        self.assertIn("reported no bounds", html_report.bounds_table({"bounds": []}))
+
+
 class RenderedReport(unittest.TestCase):
     @classmethod
     def setUpClass(cls):

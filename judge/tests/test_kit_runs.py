@@ -17,8 +17,9 @@ import sys
 import tempfile
 import time
 import unittest
+from unittest import mock
 
-from runner import limits
+from runner import cli, limits
 from runner.cli import main
 from runner.work_lock import holding
 
@@ -66,7 +67,8 @@ def make_fixture(folder, time_limit=STORED.time_limit):
         os.chmod(path, os.stat(path).st_mode | stat.S_IXUSR)
     shutil.copy(os.path.join(KIT_BIN, "kit_run"), programs)
     problem = {"generator": "gen_double", "validator": "validate_double", "checker": "check_double",
-               "reference": "double", "time_limit": {"factor": 2, "floor": 0.2}, "memory_mb": 256}
+               "reference": "double", "time_limit": {"factor": 2, "floor": 0.2}, "memory_mb": 256,
+               "stress": ["-n {1..9}"]}
     config = {"problems": {"double": problem, "broken": dict(problem, folder="broken")}}
     for name, plan, expected in [("double", PLAN, EXPECTED), ("broken", "gen -n 1\ngen -n x1\n", "double accepted\n")]:
         os.makedirs(os.path.join(folder, name, "manual"))
@@ -97,10 +99,10 @@ class Fixture(unittest.TestCase):
     def runner(cls, *argv, programs=None):
         """(exit status, standard output, standard error) of one command;
         programs: another folder of the fixture's programs."""
-        command, rest = (argv[0], argv[1:]) if argv and argv[0] in ("calibrate", "matrix") else ("run", argv)
+        command, rest = (argv[0], argv[1:]) if argv and argv[0] in cli.COMMAND_NAMES else ("run", argv)
         options = ["--config", cls.config, "--bin-dir", programs or cls.programs,
                    "--work-dir", os.path.join(cls.dir.name, "work")]
-        if command != "matrix":
+        if command in ("run", "calibrate", "export", "mutants"):
             options += ["--jobs", "2"]
         out, err = io.StringIO(), io.StringIO()
         with contextlib.redirect_stdout(out), contextlib.redirect_stderr(err):
@@ -184,6 +186,55 @@ class Solutions(Fixture):
         status, out, _ = self.runner("--problem", "double", "--solution", path, "--expect", "accepted")
         self.assertEqual(1, status)
 
+    def test_several_files_or_a_folder_each_one_solution(self):
+        folder = os.path.join(self.dir.name, "several")
+        os.makedirs(folder)
+        for name, text in [("doubler.py", GOOD_SOLUTIONS["doubler.py"]), ("notes.txt", "not a solution\n"),
+                           ("odd.py", "n = int(input())\nprint(2 * n + n % 2)\n")]:
+            with open(os.path.join(folder, name), "w") as f:
+                f.write(text)
+        status, out, _ = self.runner("--problem", "double", "--solution", folder)
+        self.assertEqual(0, status, out)
+        self.assertRegex(out, r"\ndoubler.py +4 +0 .* \(none\) +-\nodd.py +2 +2 .* \(none\) +-\n")
+        self.assertNotIn("notes.txt", out)
+        # The first failure of each verdict under every solution's row.
+        self.assertIn("\nodd.py ", out)
+        self.assertIn("\n     first WA test 01 (gen -n 1)", out)
+        self.assertIn("\nrows reported, no expectations to meet", out)
+        self.assertNotIn("all expectations met", out)
+        self.assertIn("report: ", out)
+        self.assertIn("report-double-doubler.py-odd.py.html", out)
+        status, out, _ = self.runner("--problem", "double", "--solution", os.path.join(folder, "odd.py"),
+                                     os.path.join(folder, "doubler.py"), "--expect", "accepted", "-v")
+        self.assertEqual(1, status, out)
+        # The fixture's checker gives no reason; the kit's checkers do.
+        self.assertIn("\n     WA test 01 (gen -n 1)\n     WA test 03 (gen -n 3)\ndoubler.py", out)
+        self.assertIn("\nEXPECTATIONS NOT MET", out)
+
+    def test_two_solutions_of_one_name_are_refused(self):
+        for sub in ("a", "b"):
+            os.makedirs(os.path.join(self.dir.name, sub), exist_ok=True)
+            self.write(os.path.join(sub, "same.py"), GOOD_SOLUTIONS["doubler.py"])
+        status, _, err = self.runner("--problem", "double", "--solution", os.path.join(self.dir.name, "a", "same.py"),
+                                     os.path.join(self.dir.name, "b", "same.py"))
+        self.assertEqual(2, status)
+        self.assertIn("two solutions named same.py", err)
+
+    def test_stress_compares_any_two_solutions(self):
+        odd = self.write("odd_stress.py", "n = int(input())\nprint(2 * n + n % 2)\n")
+        good = self.write("good_stress.py", GOOD_SOLUTIONS["doubler.py"])
+        cases = [(["--solution", odd], 1, "odd_stress.py rejected on stress test"),
+                 (["--solution", good], 0, "good_stress.py: 30 stress tests passed against double"),
+                 (["--solution", good, "--against", "double_odd"], 1, "rejected on stress test"),
+                 (["--solver", "double_odd", "--against", good], 1, "double_odd rejected on stress test"),
+                 # The other side's answers are taken as right.
+                 (["--solution", good, "--against", odd], 1, "good_stress.py rejected on stress test")]
+        for argv, want, message in cases:
+            with self.subTest(argv):
+                status, out, err = self.runner("stress", "--problem", "double", "--seed", "3", "--count", "30", *argv)
+                self.assertEqual(want, status, out + err)
+                self.assertIn(message, out)
+
     def test_a_solution_that_does_not_compile(self):
         path = self.write("broken.cpp", "int main( {}\n")
         status, _, err = self.runner("--problem", "double", "--solution", path)
@@ -197,13 +248,22 @@ class RepeatedRuns(Fixture):
     def test_a_repeated_run_reuses_everything_and_a_solution_run_leaves_it_alone(self):
         first = self.runner("--problem", "double")
         self.assertIn("\ncache: reused 0 of 24 results", first[1])
-        self.assertTrue(os.path.isfile(os.path.join(self.dir.name, "work", "report.html")))
+        # A run restricted to one problem has a page of its own, and so has
+        # a solution's run: neither replaces the other.
+        page = os.path.join(self.dir.name, "work", "report-double.html")
+        self.assertIn(f"\nreport: {page}\n", first[1].replace(os.path.relpath(page), page))
+        with open(page) as f:
+            kept = f.read()
         path = os.path.join(self.dir.name, "doubler.sh")
         with open(path, "w") as f:
             f.write(GOOD_SOLUTIONS["doubler.sh"])
         os.chmod(path, 0o755)
         status, out, _ = self.runner("--problem", "double", "--solution", path, "--expect", "accepted")
         self.assertEqual(0, status, out)
+        self.assertTrue(os.path.isfile(os.path.join(self.dir.name, "work", "report-double-doubler.sh.html")))
+        with open(page) as f:
+            self.assertEqual(kept, f.read())
+        self.assertFalse(os.path.exists(os.path.join(self.dir.name, "work", "report.html")))
         again = self.runner("--problem", "double")
         self.assertIn("\ncache: reused 24 of 24 results", again[1])
         # The same figures, so the same table, limits and warnings.
@@ -250,6 +310,39 @@ class Faults(Fixture):
         self.assertNotIn("Traceback", out + err)
         self.assertIn("kit_run gave no figures (exit 5)", out)
 
+    def test_unbuilt_programs_are_one_line_for_every_command(self):
+        empty = os.path.join(self.dir.name, "empty")
+        os.makedirs(empty, exist_ok=True)
+        for command in [[], ["calibrate"], ["stress", "--problem", "double", "--solver", "double"], ["export"],
+                        ["mutants"]]:
+            with self.subTest(command), mock.patch.object(cli, "DEFAULT_BIN_DIRS", []):
+                out, err = io.StringIO(), io.StringIO()
+                with contextlib.redirect_stdout(out), contextlib.redirect_stderr(err):
+                    status = main(command + ["--config", self.config, "--bin-dir", empty,
+                                             "--work-dir", os.path.join(self.dir.name, "unbuilt")])
+                self.assertEqual((2, ""), (status, out.getvalue()))
+                self.assertEqual(1, len(err.getvalue().splitlines()), err.getvalue())
+                self.assertIn("the programs are not built: run `cmake -S . -B build", err.getvalue())
+
+    def test_command_line_mistakes_are_one_line_and_status_2(self):
+        cases = [(["exprot"], "unknown command 'exprot'; did you mean export?"),
+                 (["--jobs", "0"], "argument --jobs: must be at least 1, not 0"),
+                 (["--jobs", "-1"], "argument --jobs: must be at least 1, not -1"),
+                 (["calibrate", "--runs", "0"], "argument --runs: must be at least 1"),
+                 (["--no-such-option"], "unrecognized arguments: --no-such-option"),
+                 (["stress", "--problem", "double"], "one of the arguments --solver --solution is required")]
+        for argv, message in cases:
+            with self.subTest(argv):
+                out, err = io.StringIO(), io.StringIO()
+                with contextlib.redirect_stdout(out), contextlib.redirect_stderr(err):
+                    try:
+                        status = main(argv)
+                    except SystemExit as e:
+                        status = e.code
+                self.assertEqual((2, ""), (status, out.getvalue()))
+                self.assertEqual(1, len(err.getvalue().splitlines()), err.getvalue())
+                self.assertIn(message, err.getvalue())
+
     def test_a_plan_line_the_generator_rejects(self):
         status, out, _ = self.runner("--problem", "broken")
         self.assertEqual(2, status)
@@ -288,6 +381,18 @@ def _command_line_holds(pid, word):
             return word.encode() in f.read()
     except OSError:
         return False
+
+
+class Margins(Fixture):
+    def test_a_solution_stopped_at_the_kill_point_is_no_margin_warning(self):
+        path = os.path.join(self.dir.name, "spinner.py")
+        with open(path, "w") as f:
+            f.write(SPIN + "spin(5)\nprint(2 * int(input()))\n")
+        os.chmod(path, 0o755)
+        status, out, _ = self.runner("--problem", "double", "--solution", path, "--expect", "accepted")
+        self.assertEqual(1, status, out)
+        self.assertNotIn("spinner.py is accepted", out)
+        self.assertRegex(out, r"\n     first TL test 01 \(gen -n 1\): \d+\.\d\ds CPU \(stopped\)\n")
 
 
 class Calibration(Fixture):

@@ -14,6 +14,7 @@ import subprocess
 import sys
 import tempfile
 import unittest
+import zipfile
 from types import SimpleNamespace
 
 from runner import case_tables, export, package_check, package_content, package_judging, package_legacy, \
@@ -345,8 +346,40 @@ class CheckWithoutLatex(unittest.TestCase):
             done = subprocess.run([os.path.join(bin_dir, "python3"), "-B", os.path.join(JUDGE, "run.py"),
                                    "check-package", bin_dir], capture_output=True, text=True,
                                   env={"PATH": bin_dir})
-        self.assertEqual(1, done.returncode)
+        self.assertEqual(2, done.returncode)
         self.assertEqual("check-package: lualatex is not installed", done.stderr.strip())
+
+
+class CheckFaults(unittest.TestCase):
+    def check(self, *paths):
+        out = subprocess.run([sys.executable, "-B", os.path.join(JUDGE, "run.py"), "check-package", *paths],
+                             capture_output=True, text=True)
+        return out.returncode, out.stdout, out.stderr
+
+    def test_a_missing_path_is_one_line_and_status_2(self):
+        with tempfile.TemporaryDirectory() as folder:
+            missing = os.path.join(folder, "nothing.zip")
+            self.assertEqual((2, "", f"check-package: no such file or folder: {missing}\n"), self.check(missing))
+
+    def test_every_fault_is_listed_under_the_zips_own_name(self):
+        files = {"problem.yaml": "name: broken\n", "data/secret/01.in": "1\n", "data/secret/01.ans": "2\n",
+                 "input_validators/v/v.cpp": "int main( {}\n",
+                 "submissions/accepted/a.cpp": "int main() { return 0; }\n",
+                 "submissions/wrong_answer/w.cpp": "not C++\n"}
+        with tempfile.TemporaryDirectory() as folder:
+            zipped = os.path.join(folder, "broken.zip")
+            with zipfile.ZipFile(zipped, "w") as z:
+                for name, text in files.items():
+                    z.writestr(name, text)
+            status, out, _ = self.check(zipped)
+        self.assertEqual(1, status, out)
+        self.assertIn(f"== {zipped}\n", out)
+        faults = [line for line in out.splitlines() if line.startswith("  FAULT ")]
+        self.assertEqual(3, len(faults), out)
+        self.assertIn("no problem_statement/problem.<lang>.tex", faults[0])
+        self.assertIn("v does not compile", faults[1])
+        self.assertIn("w.cpp does not compile", faults[2])
+        self.assertIn("PACKAGES FAIL: broken.zip", out)
 
 
 if __name__ == "__main__":

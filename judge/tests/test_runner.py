@@ -10,7 +10,7 @@ import tempfile
 import unittest
 from unittest import mock
 
-from runner import matrix, plans, sandbox, stress
+from runner import bounds, matrix, plans, sandbox, stress
 from runner.expectations import is_met
 from runner.process import run_program
 
@@ -157,6 +157,45 @@ class SandboxChoice(unittest.TestCase):
         with mock.patch.object(sandbox, "probe") as probe:
             self.assertFalse(sandbox.choose(False))
         probe.assert_not_called()
+
+
+class BoundCoverage(unittest.TestCase):
+    def test_reports_join_into_the_extremes_of_each_quantity(self):
+        first = bounds.parse("bound 1 200000 5 5 n\nbound 0 10 0 7 a value\nnot a bound line\n")
+        second = bounds.parse("bound 1 200000 200000 200000 n\nbound 0 10 3 9 a value\n")
+        rows = bounds.coverage([first, second])
+        self.assertEqual([("n", 1, 200000, 5, 200000), ("a value", 0, 10, 0, 9)],
+                         [(r.what, r.lo, r.hi, r.smallest, r.largest) for r in rows])
+        self.assertEqual(["n never below 5 of 1", "a value never above 9 of 10"], bounds.unreached(rows))
+
+    def test_every_bound_reached_leaves_nothing_to_say(self):
+        rows = bounds.coverage([bounds.parse("bound -3 3 -3 0 x\n"), bounds.parse("bound -3 3 3 3 x\n")])
+        self.assertEqual([], bounds.unreached(rows))
+
+    def test_large_figures_are_grouped(self):
+        rows = bounds.coverage([bounds.parse("bound 1 2147483647 1 2000000000 x\n")])
+        self.assertEqual(["x never above 2,000,000,000 of 2,147,483,647"], bounds.unreached(rows))
+
+    def test_a_validator_reports_its_bounds_only_when_asked(self):
+        validator = os.path.join(os.path.dirname(LAUNCHER), "validate_replies")
+        with tempfile.TemporaryDirectory() as folder:
+            test, out, err = (os.path.join(folder, name) for name in ("in", "out", "err"))
+            with open(test, "w") as f:
+                f.write("2 3 5\n")
+            environment = dict(os.environ)
+            for asked in (False, True):
+                os.environ.pop(bounds.VARIABLE, None)
+                if asked:
+                    bounds.ask_validators()
+                try:
+                    self.assertTrue(run_program(LAUNCHER, [validator], test, out, err, 10.0,
+                                                    sandbox=False).ok)
+                finally:
+                    os.environ.clear()
+                    os.environ.update(environment)
+                with open(out) as f:
+                    self.assertEqual("bound 1 2147483647 2 2 x\nbound 1 2147483647 3 3 y\nbound 0 2147483646 5 5 z\n"
+                                     if asked else "", f.read())
 
 
 class ProcessRuns(unittest.TestCase):
