@@ -96,7 +96,7 @@ def duplicate_inputs(package):
 def check_statement(package, shown_limit, scratch, say):
     bodies = package.statements()
     if not bodies:
-        raise PackageError(f"no {package.statement_folder}/problem.<lang>.tex")
+        return [f"no {package.statement_folder}/problem.<lang>.tex"]
     samples = [(base + ".in", base + ".ans") for name, base in package.tests if name.startswith("sample/")]
     faults = []
     for body in bodies:
@@ -361,17 +361,23 @@ def main(args, stream=sys.stdout):
             return 1
         for folder, shown, name in folders:
             work = tempfile.mkdtemp(dir=scratch)
+            headed = False
             try:
                 package = Package(folder, name)
                 say(f"== {shown} ({package.version})")
+                headed = True
                 faults = check_package(package, args, launcher, work, say)
             except (PackageError, OSError, ValueError) as e:
-                say(f"== {shown}")
+                if not headed:
+                    say(f"== {shown}")
                 faults = [str(e)]
+            # Paths inside the package are shown from its root, never from
+            # the scratch folder a zip was unpacked into.
+            inside = os.path.abspath(folder) + os.sep
             for fault in faults:
-                say(f"  FAULT {fault}")
+                say(f"  FAULT {fault.replace(inside, '')}")
             if faults:
-                failed.append(shown)
+                failed.append(os.path.basename(shown))
             shutil.rmtree(work, ignore_errors=True)
     say(f"{'packages hold' if not failed else 'PACKAGES FAIL: ' + ', '.join(failed)} "
         f"({time.monotonic() - started:.0f}s)")

@@ -373,7 +373,8 @@ class CheckFaults(unittest.TestCase):
                     z.writestr(name, text)
             status, out, _ = self.check(zipped)
         self.assertEqual(1, status, out)
-        self.assertIn(f"== {zipped}\n", out)
+        self.assertIn(f"== {zipped} (legacy)\n", out)
+        self.assertNotIn("check-package-", out)
         faults = [line for line in out.splitlines() if line.startswith("  FAULT ")]
         self.assertEqual(3, len(faults), out)
         self.assertIn("no problem_statement/problem.<lang>.tex", faults[0])
