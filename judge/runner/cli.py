@@ -14,11 +14,12 @@ from . import (bounds, calibrate, export, html_report, package_check, pages, pla
 from .mutants import engine as mutants_engine, front_end, report as mutants_report, source as mutants_source
 from .arguments import Formatter, Parser, positive_int
 from .expectations import is_valid
-from .judging import LAUNCHER, Settings, Solver, find_program, run_problems
-from .limits import LimitsError, shown_path
+from .judging import LAUNCHER, find_program, run_problems
+from .stored_limit import LimitsError, shown_path
 from .margins import run_warnings
 from .matrix import format_kill_matrix
 from .progress import Progress
+from .records import Settings, Solver
 from .solution import SolutionError, compile_command_of, prepare, solution_files
 from .work_lock import WorkFolderBusy, holding
 
@@ -301,7 +302,7 @@ def _run_locked(args, problems, chosen, work, quick):
         cache.prune([run.problem.name for run in runs if not run.errors])
     passed, faults, warned = True, False, False
     for run in runs:
-        run.warnings = run_warnings(run, settings)
+        run.warnings += run_warnings(run)
         print(report.format_table(run, settings, args.verbose))
         for line in bounds.format_lines(run):
             print(line)
@@ -313,7 +314,8 @@ def _run_locked(args, problems, chosen, work, quick):
     if args.kill_matrix:
         records = report.result_records(runs)
         for run in runs:
-            expectations = [(row[0], row[4]) for row in report.solver_rows(run, settings) if row[5] != "n/a"]
+            expectations = [(row.solver, row.expected) for row in report.solver_rows(run, settings)
+                            if row.met != "n/a"]
             print(format_kill_matrix(run.problem.name, expectations, records))
     failed = not passed or (args.strict and warned)
     reported_only = bool(solutions) and not args.expect

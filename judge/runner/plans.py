@@ -34,13 +34,21 @@ class PlannedTest:
     line: int
     note: str = ""       # the comment on the plan line
 
-    @property
-    def name(self):
-        return f"{self.number:02d}"
+    label: str = ""      # a name other than the number's (drawn stress tests)
 
     @property
-    def source(self):
+    def name(self):
+        return self.label or f"{self.number:02d}"
+
+    @property
+    def plan_line(self):
+        """The line as the plan states it, without its comment."""
         return ("gen " if self.kind == "gen" else "file ") + shlex.join(self.args)
+
+
+def drawn_test(name, args):
+    """A stress test drawn from a template: generator arguments, no plan line."""
+    return PlannedTest(0, "gen", list(args), False, 0, label=name)
 
 
 @dataclass
@@ -86,6 +94,10 @@ class Problem:
 
     def solvers(self):
         return [e.solver for e in self.expected]
+
+    def kept_file(self, planned):
+        """The path of a "file" plan line's kept test."""
+        return os.path.join(self.folder, planned.args[0])
 
 
 def _content_lines(text):

@@ -7,7 +7,7 @@ import os
 import subprocess
 import sys
 
-from .judging import Solver
+from .records import Solver
 
 
 class SolutionError(Exception):

@@ -13,8 +13,10 @@ import shlex
 from functools import partial
 
 from .expectations import AC
-from .judging import LAUNCHER, Job, Limits, Solver, Test, find_programs, judge, run_tool
+from .plans import drawn_test
+from .judging import LAUNCHER, find_programs, judge, run_tool
 from .process import first_line, run_program
+from .records import Job, Limits, Solver, Test
 
 PLACEHOLDER = re.compile(r"\{([^{}]*)\}")
 RANGE = re.compile(r"^(-?\d+)\.\.(-?\d+)$")
@@ -67,7 +69,7 @@ def make_test(paths, problem, name, args, input_path, answer_path, err, guard_se
                            output_bytes=problem.output_mb << 20, sandbox=sandbox)
     if not answered.ok:
         return None, f"the reference fails on {shlex.join(args)}: {first_line(err)}"
-    return Test(problem.name, name, "gen " + shlex.join(args), input_path, answer_path, True), ""
+    return Test(problem.name, drawn_test(name, args), input_path, answer_path, True), ""
 
 
 def _report(out, name, iteration, seed, verdict, reason, args, files, against):
@@ -109,7 +111,7 @@ def stress(problem, candidate, against, bin_dirs, work_dir, seed, count, guard_s
         if failure:
             out.write(failure + "\n")
             return 2
-        test = Test(problem.name, str(iteration), "gen " + shlex.join(args), files["test"], "", True)
+        test = Test(problem.name, drawn_test(str(iteration), args), files["test"], "", True)
         # The answer to judge by: the other solution's output, itself
         # judged by the checker against nothing but its own legality.
         answered = judge(Job(problem.name, test, against.name, against.command, paths, limits, files["answer"]))

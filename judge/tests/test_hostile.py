@@ -16,7 +16,8 @@ import time
 import unittest
 
 from runner import plans, report, sandbox
-from runner.judging import Settings, Solver, run_problems
+from runner.judging import run_problems
+from runner.records import Settings, Solver
 from runner.progress import Progress
 from runner.result_cache import ResultCache
 from runner.solution import DEFAULT_COMPILE, compile_cpp
@@ -111,7 +112,7 @@ class HostileSolutions(unittest.TestCase):
 
     def run_solver(self, solver):
         settings = Settings(bin_dirs=[self.programs], work_dir=self.work, jobs=2, quick=False, time_limits=True,
-                            memory_limits=True, guard_seconds=20.0, solution=solver,
+                            memory_limits=True, guard_seconds=20.0, solutions=[solver],
                             cache=ResultCache(self.cache), sandbox=SANDBOXED)
         runs = run_problems([self.problem], settings, Progress(open(os.devnull, "w")))
         self.assertEqual([], runs[0].errors)

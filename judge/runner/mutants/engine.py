@@ -16,7 +16,8 @@ from concurrent.futures import ThreadPoolExecutor
 from dataclasses import dataclass, field
 
 from ..expectations import AC
-from ..judging import LAUNCHER, Job, Settings, find_programs, judge, limits_of, run_problems
+from ..judging import LAUNCHER, find_programs, judge, limits_of, run_problems
+from ..records import Job, Settings
 from ..result_cache import ResultCache
 from ..solution import SolutionError, compile_cpp
 from ..stress import draw_arguments, make_test
@@ -158,7 +159,7 @@ class Engine:
         quick_names = {t.name for t in self.problem.tests if t.quick}
         tests = [t for t in run.tests if t.valid]
         ordered = [t for t in tests if t.name in quick_names] + [t for t in tests if t.name not in quick_names]
-        return ordered, quick_names, limits_of(run, settings), run.time_limit
+        return ordered, quick_names, limits_of(run, settings), run.limit.seconds
 
     def tools(self, roles):
         paths, errors = find_programs(roles, self.bin_dirs)
@@ -253,7 +254,7 @@ class Engine:
                 if test is None:
                     mutant.status = EQUIVALENT
                 else:
-                    mutant.status, mutant.stage, mutant.test, mutant.verdict = SURVIVED, "stress", test.source, verdict
+                    mutant.status, mutant.stage, mutant.test, mutant.verdict = SURVIVED, "stress", test.plan_line, verdict
             self.parallel("stress tests for survivors", alive, on_stress)
             lap("stress")
         return analysis

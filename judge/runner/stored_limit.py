@@ -82,6 +82,18 @@ def read_limits(path):
         raise LimitsError(f"{path}: {e}")
 
 
+def stale_calibration(stored, problem):
+    """A one-line warning (in a list) when the stored limit was calibrated
+    by another rule or reference than config.json names now; else []."""
+    then = (stored.factor, stored.floor, stored.reference)
+    now = (float(problem.time_factor), float(problem.time_floor), problem.reference)
+    if then == now:
+        return []
+    return [f"{shown_path(path_of(problem))} was calibrated with factor {then[0]:g}, floor {then[1]:g}s, "
+            f"reference {then[2]}; config.json says factor {now[0]:g}, floor {now[1]:g}s, reference {now[2]}: "
+            "run calibrate"]
+
+
 def write_limits(path, problem_name, stored):
     slowest_test, slowest = stored.slowest()
     lines = [
