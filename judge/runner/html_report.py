@@ -24,9 +24,9 @@ that reads the runner's objects. The data:
      "errors": [str],                           # invalid tests, broken tools
      "warnings": [str],                         # thin margins, another machine
      "tests": [{"name": "01", "plan": path of the plan file, "line": int,
-                "source": "gen ...", "comment": str,   # the plan line's comment
+                "plan_line": "gen ...", "comment": str,   # the plan line's comment
                 "size": bytes | None, "valid": bool,
-                "note": str,                    # why not valid
+                "unusable": str,                # why not valid
                 "input": path | None, "answer": path | None}],
      "solvers": [{"name": str,
                   "role": "reference" | "accepted" | "failing" | "solution",
@@ -337,7 +337,7 @@ def kill_table(problem):
 
 
 def plan_line(test):
-    return test["source"] + (f"  # {test['comment']}" if test["comment"] else "")
+    return test["plan_line"] + (f"  # {test['comment']}" if test["comment"] else "")
 
 
 def anchor(problem, test):
@@ -358,7 +358,7 @@ def test_table(problem, base):
         plan = os.path.relpath(t["plan"], base) if t["plan"] else ""
         outputs = " ".join(link(s["cells"][t["name"]]["output"], s["name"], base)
                            for s in solvers if t["name"] in s["cells"] and s["cells"][t["name"]]["output"])
-        validity = "valid" if t["valid"] else f'<span class="bad">{esc(t["note"] or "invalid")}</span>'
+        validity = "valid" if t["valid"] else f'<span class="bad">{esc(t["unusable"] or "invalid")}</span>'
         out.append(f'<tr id="{esc(anchor(problem, t["name"]))}" data-test="{esc(t["name"])}">'
                    f'<td>{esc(t["name"])}</td>'
                    f'<td class="src"><a href="{esc(plan)}">plan.txt</a>:{t["line"]} {esc(plan_line(t))}</td>'
@@ -471,8 +471,8 @@ def from_runs(runs, settings, run_facts, allow_missing=False):
         for t in run.tests:
             size = os.path.getsize(t.input) if os.path.exists(t.input) else None
             tests.append({"name": t.name, "plan": os.path.join(problem.folder, "plan.txt"), "line": t.planned.line,
-                          "source": t.plan_line, "comment": t.planned.note, "size": size, "valid": t.valid,
-                          "note": t.unusable, "input": t.input if size is not None else None,
+                          "plan_line": t.plan_line, "comment": t.planned.note, "size": size, "valid": t.valid,
+                          "unusable": t.unusable, "input": t.input if size is not None else None,
                           "answer": t.answer if t.answer and os.path.exists(t.answer) else None})
         answers = {t.name: t.answer for t in run.tests}
         kinds = {s.name: s.kind for s in run.solvers}

@@ -8,12 +8,10 @@ are unchanged are taken from it (result_cache.py)."""
 
 import os
 import shutil
-from concurrent.futures import ThreadPoolExecutor
 from functools import partial
 
-from . import bounds, stored_limit
+from . import bounds, pool, stored_limit, work_folder
 from .expectations import AC, CHECKER_VERDICTS, FAIL, ML, OL, RE, TL
-from . import process, work_folder
 from .process import first_line, run_program
 from .progress import Progress
 from .records import Job, Limits, ProblemRun, Result, Solver, Test, TimeLimit
@@ -70,28 +68,8 @@ def parallel(jobs, progress, stage, tasks):
     """Runs the (label, callable) pairs in the pool; returns the callables'
     results in order."""
     progress.start(stage, len(tasks))
-    results = [None] * len(tasks)
-
-    def work(index):
-        label, task = tasks[index]
-        progress.begin(label)
-        try:
-            results[index] = task()
-        finally:
-            progress.step()
-
-    pool = ThreadPoolExecutor(max_workers=jobs)
-    try:
-        list(pool.map(work, range(len(tasks))))
-    except BaseException as e:
-        # Ctrl-C: the running programs end now; on any fault no task starts any more.
-        if isinstance(e, KeyboardInterrupt):
-            process.interrupt()
-        pool.shutdown(wait=True, cancel_futures=True)
-        process.resume()
-        raise
-    pool.shutdown()
-    return results
+    return pool.run_all(jobs, tasks, lambda task: task[1](), begin=lambda task: progress.begin(task[0]),
+                        done=progress.step)
 
 
 def _make_input(run, planned, paths, path):

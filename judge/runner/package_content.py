@@ -6,18 +6,12 @@ per export and written into both versions)."""
 
 import os
 import re
-import sys
 import uuid
 from dataclasses import dataclass, field
 
-from . import statement as statement_module
+from . import amalgamate, statement as statement_module
 from .stored_limit import path_of, shown_path
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-ROOT = os.path.dirname(os.path.dirname(HERE))
-sys.path.insert(0, os.path.join(ROOT, "tools"))
-
-import amalgamate  # noqa: E402
 
 # The fixed namespace of the problems' uuids: one problem name, one uuid.
 UUID_NAMESPACE = uuid.uuid5(uuid.NAMESPACE_URL, "equation-repair-and-friends/problems")
@@ -121,7 +115,7 @@ class Content:
     def source(self, target, defines=()):
         key = (target, tuple(defines))
         if key not in self.sources:
-            self.sources[key] = amalgamate.amalgamate(self.build_dir, target, list(defines), ROOT)
+            self.sources[key] = amalgamate.amalgamate(self.build_dir, target, list(defines))
         return self.sources[key]
 
     def write_tests(self, folder, group, tests, extra):

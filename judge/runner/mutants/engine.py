@@ -12,9 +12,9 @@ import os
 import random
 import shutil
 import time
-from concurrent.futures import ThreadPoolExecutor
 from dataclasses import dataclass, field
 
+from .. import pool
 from ..expectations import AC
 from ..judging import LAUNCHER, find_programs, judge, limits_of, run_problems
 from ..records import Job, Settings
@@ -119,14 +119,7 @@ class Engine:
 
     def parallel(self, stage, items, work):
         self.progress.start(f"{self.problem.name} {stage}", len(items))
-
-        def one(item):
-            try:
-                return work(item)
-            finally:
-                self.progress.step()
-        with ThreadPoolExecutor(max_workers=self.jobs) as pool:
-            return list(pool.map(one, items))
+        return pool.run_all(self.jobs, items, work, done=self.progress.step)
 
     def mutations(self, cindex, source):
         """Every mutation of the reference's own code, and the path of the
@@ -244,12 +237,12 @@ class Engine:
 
         alive = [m for m in compiled if not m.status]
         if alive:
-            pool = self.stress_pool(seed, time_limit)
-            analysis.stress_tests = len(pool)
+            drawn_tests = self.stress_pool(seed, time_limit)
+            analysis.stress_tests = len(drawn_tests)
             stress_limits = dataclasses.replace(limits, time_limit=time_limit)
 
             def on_stress(mutant):
-                test, verdict = _first_rejection(mutant, pool, tools, stress_limits,
+                test, verdict = _first_rejection(mutant, drawn_tests, tools, stress_limits,
                                                  os.path.join(outputs, f"mutant_{mutant.number:03d}.stress.out"))
                 if test is None:
                     mutant.status = EQUIVALENT
