@@ -72,16 +72,18 @@ def parallel(jobs, progress, stage, tasks):
                         done=progress.step)
 
 
-def _make_input(run, planned, paths, path):
-    """Writes the planned test to path; returns why it could not, or ""."""
+def make_input(problem, planned, paths, path, wall_limit=TOOL_WALL_LIMIT):
+    """Writes the planned test to path; returns why it could not, or "".
+    With validate(), the one way a test is made: the verdict run's tests,
+    stress tests and the mutation analysis' stress tests."""
     if planned.kind == "file":
         try:
-            shutil.copyfile(run.problem.kept_file(planned), path)
+            shutil.copyfile(problem.kept_file(planned), path)
         except OSError as e:
             return f"cannot copy the kept file: {e}"
         return ""
     err = work_folder.generator_log(path)
-    made = run_tool(paths["launcher"], [paths["generator"]] + planned.args, os.devnull, path, err)
+    made = run_tool(paths["launcher"], [paths["generator"]] + planned.args, os.devnull, path, err, wall_limit)
     if made.killed:
         return f"the generator was stopped ({made.limit} limit) {made.note}".rstrip()
     if not made.ok:
@@ -90,11 +92,11 @@ def _make_input(run, planned, paths, path):
     return ""
 
 
-def _validate(paths, path):
+def validate(paths, path, wall_limit=TOOL_WALL_LIMIT):
     """(valid, why not, bound report, whether they may be kept) of the test
     at path: only the validator's own verdict (exit 0 or 1) is kept."""
     err, report = work_folder.validator_log(path), work_folder.bound_report(path)
-    checked = run_tool(paths["launcher"], [paths["validator"]], path, report, err)
+    checked = run_tool(paths["launcher"], [paths["validator"]], path, report, err, wall_limit)
     if checked.ok:
         return True, "", bounds.read(report), True
     if checked.killed:
@@ -103,15 +105,16 @@ def _validate(paths, path):
 
 
 def _make_test(run, planned, paths, settings):
+    """A planned test made and validated in the work folder, through the cache."""
     problem = run.problem
     test = Test(problem.name, planned, work_folder.input_path(settings.work_dir, problem.name, planned.name))
     # Result cache hook: an unchanged plan line and generator keep the input, an unchanged test its validation.
     cache = settings.cache or NO_CACHE
     test.unusable = cache.input(problem, planned, paths.get("generator"), test.input,
-                                lambda: _make_input(run, planned, paths, test.input))
+                                lambda: make_input(problem, planned, paths, test.input))
     if not test.unusable:
         test.valid, test.unusable, test.bounds = cache.validation(problem, paths["validator"], test.input,
-                                                         lambda: _validate(paths, test.input))
+                                                         lambda: validate(paths, test.input))
     return test
 
 

@@ -10,11 +10,10 @@ import os
 import random
 import re
 import shlex
-from functools import partial
 
 from .expectations import AC
 from .plans import drawn_test
-from .judging import LAUNCHER, find_programs, judge, run_tool
+from .judging import LAUNCHER, find_programs, judge, make_input as make_planned_input, validate
 from .process import first_line, run_program
 from .records import Job, Limits, Solver, Test
 
@@ -47,22 +46,20 @@ def draw_arguments(problem, rng):
     return expand(rng.choice(problem.stress), rng)
 
 
-def make_input(paths, args, input_path, err, guard_seconds):
-    """Generates and validates one test with the kit's own programs: "" or
-    what failed, as one line."""
-    tool = partial(run_tool, paths["launcher"], wall_limit=guard_seconds)
-    if not tool([paths["generator"]] + args, os.devnull, input_path, err).ok:
-        return f"generator failed on {shlex.join(args)}: {first_line(err)}"
-    if not tool([paths["validator"]], input_path, os.devnull, err).ok:
-        return f"invalid test from {shlex.join(args)}: {first_line(err)}"
-    return ""
+def make_input(problem, paths, args, input_path, guard_seconds):
+    """Generates and validates one drawn test as the verdict run makes its
+    tests: "" or what failed, as one line."""
+    why = make_planned_input(problem, drawn_test("", args), paths, input_path, guard_seconds)
+    if not why:
+        why = validate(paths, input_path, guard_seconds)[1]
+    return f"test from {shlex.join(args)}: {why}" if why else ""
 
 
 def make_test(paths, problem, name, args, input_path, answer_path, err, guard_seconds, sandbox=False):
     """Generates, validates and answers one test with the reference (a
     solver, so in the sandbox when there is one): (the Test, "") or (None,
     what failed, as one line)."""
-    failure = make_input(paths, args, input_path, err, guard_seconds)
+    failure = make_input(problem, paths, args, input_path, guard_seconds)
     if failure:
         return None, failure
     answered = run_program(paths["launcher"], [paths["reference"]], input_path, answer_path, err, guard_seconds,
@@ -107,7 +104,7 @@ def stress(problem, candidate, against, bin_dirs, work_dir, seed, count, guard_s
     limits = Limits(None, None, guard_seconds, problem.output_mb, sandbox)
     for iteration in range(1, count + 1):
         args = draw_arguments(problem, rng)
-        failure = make_input(paths, args, files["test"], files["err"], guard_seconds)
+        failure = make_input(problem, paths, args, files["test"], guard_seconds)
         if failure:
             out.write(failure + "\n")
             return 2

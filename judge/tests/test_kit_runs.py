@@ -69,7 +69,7 @@ def make_fixture(folder, time_limit=STORED.time_limit):
     problem = {"generator": "gen_double", "validator": "validate_double", "checker": "check_double",
                "reference": "double", "time_limit": {"factor": 2, "floor": 0.2}, "memory_mb": 256,
                "stress": ["-n {1..9}"]}
-    config = {"problems": {"double": problem, "broken": dict(problem, folder="broken")}}
+    config = {"problems": {"double": problem, "broken": dict(problem, folder="broken", stress=["-n x{1..1}"])}}
     for name, plan, expected in [("double", PLAN, EXPECTED), ("broken", "gen -n 1\ngen -n x1\n", "double accepted\n")]:
         os.makedirs(os.path.join(folder, name, "manual"))
         for file_name, text in [("plan.txt", plan), ("expected.txt", expected), ("manual/four.txt", "4\n")]:
@@ -348,6 +348,13 @@ class Faults(Fixture):
         self.assertEqual(2, status)
         self.assertIn("ERROR test 02 (plan.txt line 2: gen -n x1): the generator rejects it (exit 1): "
                       "gen_double: -n x1 is not a number", out)
+
+    def test_a_stress_test_is_made_as_the_verdict_run_makes_its_tests(self):
+        # The arguments the plan above rejects, drawn by stress: the same reason.
+        status, out, _ = self.runner("stress", "--problem", "broken", "--solver", "double", "--seed", "1",
+                                     "--count", "2")
+        self.assertEqual(2, status)
+        self.assertIn("test from -n x1: the generator rejects it (exit 1): gen_double: -n x1 is not a number", out)
 
 
 class Interruption(Fixture):
