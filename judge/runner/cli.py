@@ -10,7 +10,7 @@ import sys
 import time
 
 from . import (bounds, calibrate, export, html_report, package_check, pages, plans, process, report, result_cache,
-               sandbox, statement_command, stress)
+               sandbox, statement_command, stress, work_folder)
 from .mutants import engine as mutants_engine, front_end, report as mutants_report, source as mutants_source
 from .arguments import Formatter, Parser, positive_int
 from .expectations import is_valid
@@ -279,7 +279,7 @@ def _verdict(faults, passed, failed, reported_only):
 
 def command_run(args, problems):
     require_built(args)
-    work = os.path.abspath(args.work_dir or os.path.join(ROOT, "build", "judge", "work", args.profile))
+    work = os.path.abspath(args.work_dir or work_folder.default_work_dir(ROOT, args.profile))
     quick = args.profile == "quick"
     chosen = selected(args, problems, args.solver)
     with holding(work):
@@ -290,7 +290,7 @@ def _run_locked(args, problems, chosen, work, quick):
     solutions = _solutions(args, work)
     started = time.monotonic()
     # Kept with the work folder, so each profile has its own.
-    cache = result_cache.ResultCache(os.path.join(work, ".cache"), reuse=not args.fresh)
+    cache = result_cache.ResultCache(work_folder.cache_folder(work), reuse=not args.fresh)
     settings = Settings(bin_dirs=bin_dirs(args), work_dir=work, jobs=args.jobs, quick=quick,
                         time_limits=not (quick or args.no_time_limits), memory_limits=not args.no_memory_limits,
                         guard_seconds=args.guard, solver=args.solver, solutions=solutions,
@@ -341,7 +341,7 @@ def _run_locked(args, problems, chosen, work, quick):
 
 def command_calibrate(args, problems):
     require_built(args)
-    work = os.path.abspath(args.work_dir or os.path.join(ROOT, "build", "judge", "work", "calibrate"))
+    work = os.path.abspath(args.work_dir or work_folder.default_work_dir(ROOT, "calibrate"))
     settings = Settings(bin_dirs=bin_dirs(args), work_dir=work, jobs=args.jobs, quick=False,
                         time_limits=False, memory_limits=False, guard_seconds=args.guard, sandbox=use_sandbox(args))
     with holding(work):
@@ -386,7 +386,7 @@ def command_stress(args, problems):
         raise KitError("stress needs one --problem")
     problem = selected(args, problems, args.solver)[0]
     seed = args.seed if args.seed is not None else int(time.time())
-    work = os.path.abspath(args.work_dir or os.path.join(ROOT, "build", "judge", "work", "stress"))
+    work = os.path.abspath(args.work_dir or work_folder.default_work_dir(ROOT, "stress"))
     candidate = (_solution_file(args.solution, args, work) if args.solution
                  else _listed_solver(problem, args.solver, args))
     against = None
@@ -406,8 +406,8 @@ def command_export(args, problems):
     quick = args.profile == "quick"
     # The verdict run's own work folder and cache: an export right after a
     # verdict run with nothing changed judges nothing again.
-    work = os.path.abspath(args.work_dir or os.path.join(ROOT, "build", "judge", "work", args.profile))
-    cache = result_cache.ResultCache(os.path.join(work, ".cache"))
+    work = os.path.abspath(args.work_dir or work_folder.default_work_dir(ROOT, args.profile))
+    cache = result_cache.ResultCache(work_folder.cache_folder(work))
     settings = Settings(bin_dirs=bin_dirs(args), work_dir=work, jobs=args.jobs, quick=quick,
                         time_limits=not quick, memory_limits=True, guard_seconds=DEFAULT_GUARD, cache=cache,
                         sandbox=use_sandbox(args))
@@ -441,7 +441,7 @@ def command_mutants(args, problems):
     require_built(args)
     command = compile_command_of(args.config)
     chosen = selected(args, problems)
-    work_root = os.path.abspath(args.work_dir or os.path.join(ROOT, "build", "judge", "work", "mutants"))
+    work_root = os.path.abspath(args.work_dir or work_folder.default_work_dir(ROOT, "mutants"))
     progress = Progress(force=args.progress)
     front_end.load()  # a missing front end is reported before any work
     for problem in chosen:

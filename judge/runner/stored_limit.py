@@ -31,7 +31,7 @@ class StoredLimits:
     cores: int
     runs: int
     load: str = ""
-    times: dict = field(default_factory=dict)   # test -> the reference's median CPU seconds
+    times: dict[str, float] = field(default_factory=dict)   # test -> the reference's median CPU seconds
 
     def slowest(self):
         """(test, seconds) of the reference's slowest test."""

@@ -1,5 +1,7 @@
-"""The layout of a verdict run's work folder, in one place:
+"""The layout of the work folders, in one place. Each command has its own,
+build/judge/work/<name> unless --work-dir names one; a verdict run's:
 
+  <work>/.cache                         the result cache (result_cache.py)
   <work>/<problem>/<test>.in            the test's input
   <work>/<problem>/<test>.ans           the reference's answer
   <work>/<problem>/out/<solver>.<test>.out   a solver's output
@@ -8,6 +10,15 @@
   solver's standard error), .check (the checker's reason)."""
 
 import os
+
+
+def default_work_dir(root, name):
+    """The work folder of a command (a profile's verdict runs, calibrate, ...)."""
+    return os.path.join(root, "build", "judge", "work", name)
+
+
+def cache_folder(work_dir):
+    return os.path.join(work_dir, ".cache")
 
 
 def problem_folder(work_dir, problem):

@@ -14,7 +14,7 @@ import shutil
 import time
 from dataclasses import dataclass, field
 
-from .. import pool
+from .. import pool, work_folder
 from ..expectations import AC
 from ..judging import LAUNCHER, find_programs, judge, limits_of, run_problems
 from ..records import Job, Settings
@@ -141,7 +141,7 @@ class Engine:
         limit, and the launcher and checker."""
         # The cache sits beside the problems' work folders, which each run
         # empties, so a later run takes unchanged tests and answers from it.
-        cache = ResultCache(os.path.join(os.path.dirname(self.work), ".cache"))
+        cache = ResultCache(work_folder.cache_folder(os.path.dirname(self.work)))
         settings = Settings(bin_dirs=self.bin_dirs, work_dir=os.path.join(self.work, "plan"), jobs=self.jobs,
                             quick=False, time_limits=True, memory_limits=True, guard_seconds=60.0,
                             solver=self.problem.reference, cache=cache, sandbox=self.sandbox)
