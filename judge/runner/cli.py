@@ -14,7 +14,8 @@ from . import (bounds, calibrate, export, html_report, package_check, pages, pla
 from .mutants import engine as mutants_engine, front_end, report as mutants_report, source as mutants_source
 from .arguments import Formatter, Parser, positive_int
 from .expectations import is_valid
-from .judging import LAUNCHER, find_program, run_problems
+from .judging import run_problems
+from .programs import LAUNCHER, find_program
 from .stored_limit import LimitsError, shown_path
 from .margins import run_warnings
 from .matrix import format_kill_matrix

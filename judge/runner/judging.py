@@ -13,45 +13,12 @@ from functools import partial
 from . import bounds, pool, stored_limit, work_folder
 from .expectations import AC, CHECKER_VERDICTS, FAIL, ML, OL, RE, TL
 from .process import first_line, run_program
+from .programs import LAUNCHER, TOOL_WALL_LIMIT, find_program, find_programs, run_tool
 from .progress import Progress
 from .records import Job, Limits, ProblemRun, Result, Solver, Test, TimeLimit
 from .result_cache import ResultCache
 
 NO_CACHE = ResultCache(None)
-
-# Generators, validators and checkers: the kit's own programs, run without
-# the sandbox but under limits of their own, so that a fault in one cannot
-# hang or flood the run (a generator writes whole tests: a generous output).
-TOOL_WALL_LIMIT = 120.0
-TOOL_LIMITS = {"cpu_limit": 60.0, "memory_mb": 4096, "output_bytes": 1 << 30}
-# The kit's program that runs another under limits and measures it alone.
-LAUNCHER = "kit_run"
-
-
-def find_program(name, bin_dirs):
-    for d in bin_dirs:
-        path = os.path.join(d, name)
-        if os.path.isfile(path) and os.access(path, os.X_OK):
-            return path
-    return None
-
-
-def find_programs(roles, bin_dirs):
-    """The paths of the programs named by (role, name) pairs, keyed by role
-    (None for a program that is not built), and one message for each
-    program that is not built, in the order given."""
-    paths, errors = {}, []
-    for role, name in roles:
-        paths[role] = find_program(name, bin_dirs)
-        if paths[role] is None:
-            errors.append(f"{role} {name} is not built (looked in {', '.join(bin_dirs)})")
-    return paths, errors
-
-
-def run_tool(launcher, argv, stdin_path, stdout_path, stderr_path, wall_limit=TOOL_WALL_LIMIT):
-    """Runs one of the kit's own programs under the tools' limits."""
-    return run_program(launcher, argv, stdin_path, stdout_path, stderr_path, wall_limit, sandbox=False, **TOOL_LIMITS)
-
 
 def run_checker(launcher, checker, test, answer, output, verdict_err, wall_limit):
     """Judges one output with the problem's checker: (verdict, the first

@@ -29,7 +29,7 @@ import zipfile
 
 from . import pool, statement
 from .arguments import positive_int
-from .judging import LAUNCHER, find_program
+from .programs import LAUNCHER, find_program
 from .package_judging import CORRUPTIONS, compile_program, judge_output, run_case, run_tool
 from .package_reading import ACCEPT, LEGACY, LEGACY_FOLDERS, NAME, PACKAGE_NAME, REJECT, Package, PackageError
 

@@ -44,8 +44,8 @@ from .records import Result
 FORMAT = 1
 # The runner code that decides tests, limits and verdicts; a change in it
 # makes every entry stale.
-RUNNER_SOURCES = ("judging.py", "records.py", "work_folder.py", "process.py", "sandbox.py", "expectations.py",
-                  "stored_limit.py", "solution.py", "result_cache.py")
+RUNNER_SOURCES = ("judging.py", "records.py", "work_folder.py", "programs.py", "process.py", "sandbox.py",
+                  "expectations.py", "stored_limit.py", "solution.py", "result_cache.py")
 KINDS = ("input", "validation", "verdict")
 HEX = "0123456789abcdef"
 

@@ -10,7 +10,7 @@ import shutil
 
 from . import stored_limit
 from . import statement, statement_html
-from .judging import LAUNCHER, TOOL_WALL_LIMIT, find_programs
+from .programs import LAUNCHER, TOOL_WALL_LIMIT, find_programs
 from .package_content import read_samples
 from .process import run_program
 from .statement import StatementError

@@ -16,7 +16,8 @@ from dataclasses import dataclass, field
 
 from .. import pool, work_folder
 from ..expectations import AC
-from ..judging import LAUNCHER, find_programs, judge, limits_of, run_problems
+from ..judging import judge, limits_of, run_problems
+from ..programs import LAUNCHER, find_programs
 from ..records import Job, Settings
 from ..result_cache import ResultCache
 from ..solution import SolutionError, compile_cpp
