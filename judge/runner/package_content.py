@@ -1,7 +1,7 @@
 """What both versions of a problem's contest package are made of: the
 package's name, the statement, the samples (only in data/sample) and the
 secret tests with the reference's answers, each solver's expectation, and
-every program as one self-contained source (tools/amalgamate.py, made once
+every program as one self-contained source (amalgamate.py, made once
 per export and written into both versions)."""
 
 import os

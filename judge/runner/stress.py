@@ -82,7 +82,7 @@ def _report(out, name, iteration, seed, verdict, reason, args, files, against):
 
 
 def stress(problem, candidate, against, bin_dirs, work_dir, seed, count, guard_seconds, out, sandbox=False):
-    """Judges the candidate (a judging.Solver) against the answers of
+    """Judges the candidate (a records.Solver) against the answers of
     `against` (a Solver; None: the problem's reference) on `count` random
     tests. Returns 0 when every test passes, 1 when a test rejects the
     candidate (or `against` fails, when it is not the reference), 2 when
