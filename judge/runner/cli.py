@@ -10,15 +10,17 @@ import sys
 import time
 
 from . import (bounds, calibrate, export, html_report, package_check, pages, plans, process, report, result_cache,
-               sandbox, statement_command, stress)
+               sandbox, statement_command, stress, work_folder)
 from .mutants import engine as mutants_engine, front_end, report as mutants_report, source as mutants_source
 from .arguments import Formatter, Parser, positive_int
 from .expectations import is_valid
-from .judging import LAUNCHER, Settings, Solver, find_program, run_problems
-from .limits import LimitsError, shown_path
+from .judging import run_problems
+from .programs import LAUNCHER, find_program
+from .stored_limit import LimitsError, shown_path
 from .margins import run_warnings
 from .matrix import format_kill_matrix
 from .progress import Progress
+from .records import Settings, Solver
 from .solution import SolutionError, compile_command_of, prepare, solution_files
 from .work_lock import WorkFolderBusy, holding
 
@@ -278,7 +280,7 @@ def _verdict(faults, passed, failed, reported_only):
 
 def command_run(args, problems):
     require_built(args)
-    work = os.path.abspath(args.work_dir or os.path.join(ROOT, "build", "judge", "work", args.profile))
+    work = os.path.abspath(args.work_dir or work_folder.default_work_dir(ROOT, args.profile))
     quick = args.profile == "quick"
     chosen = selected(args, problems, args.solver)
     with holding(work):
@@ -289,7 +291,7 @@ def _run_locked(args, problems, chosen, work, quick):
     solutions = _solutions(args, work)
     started = time.monotonic()
     # Kept with the work folder, so each profile has its own.
-    cache = result_cache.ResultCache(os.path.join(work, ".cache"), reuse=not args.fresh)
+    cache = result_cache.ResultCache(work_folder.cache_folder(work), reuse=not args.fresh)
     settings = Settings(bin_dirs=bin_dirs(args), work_dir=work, jobs=args.jobs, quick=quick,
                         time_limits=not (quick or args.no_time_limits), memory_limits=not args.no_memory_limits,
                         guard_seconds=args.guard, solver=args.solver, solutions=solutions,
@@ -301,7 +303,7 @@ def _run_locked(args, problems, chosen, work, quick):
         cache.prune([run.problem.name for run in runs if not run.errors])
     passed, faults, warned = True, False, False
     for run in runs:
-        run.warnings = run_warnings(run, settings)
+        run.warnings += run_warnings(run)
         print(report.format_table(run, settings, args.verbose))
         for line in bounds.format_lines(run):
             print(line)
@@ -313,7 +315,8 @@ def _run_locked(args, problems, chosen, work, quick):
     if args.kill_matrix:
         records = report.result_records(runs)
         for run in runs:
-            expectations = [(row[0], row[4]) for row in report.solver_rows(run, settings) if row[5] != "n/a"]
+            expectations = [(row.solver, row.expected) for row in report.solver_rows(run, settings)
+                            if row.met != "n/a"]
             print(format_kill_matrix(run.problem.name, expectations, records))
     failed = not passed or (args.strict and warned)
     reported_only = bool(solutions) and not args.expect
@@ -339,7 +342,7 @@ def _run_locked(args, problems, chosen, work, quick):
 
 def command_calibrate(args, problems):
     require_built(args)
-    work = os.path.abspath(args.work_dir or os.path.join(ROOT, "build", "judge", "work", "calibrate"))
+    work = os.path.abspath(args.work_dir or work_folder.default_work_dir(ROOT, "calibrate"))
     settings = Settings(bin_dirs=bin_dirs(args), work_dir=work, jobs=args.jobs, quick=False,
                         time_limits=False, memory_limits=False, guard_seconds=args.guard, sandbox=use_sandbox(args))
     with holding(work):
@@ -384,7 +387,7 @@ def command_stress(args, problems):
         raise KitError("stress needs one --problem")
     problem = selected(args, problems, args.solver)[0]
     seed = args.seed if args.seed is not None else int(time.time())
-    work = os.path.abspath(args.work_dir or os.path.join(ROOT, "build", "judge", "work", "stress"))
+    work = os.path.abspath(args.work_dir or work_folder.default_work_dir(ROOT, "stress"))
     candidate = (_solution_file(args.solution, args, work) if args.solution
                  else _listed_solver(problem, args.solver, args))
     against = None
@@ -404,8 +407,8 @@ def command_export(args, problems):
     quick = args.profile == "quick"
     # The verdict run's own work folder and cache: an export right after a
     # verdict run with nothing changed judges nothing again.
-    work = os.path.abspath(args.work_dir or os.path.join(ROOT, "build", "judge", "work", args.profile))
-    cache = result_cache.ResultCache(os.path.join(work, ".cache"))
+    work = os.path.abspath(args.work_dir or work_folder.default_work_dir(ROOT, args.profile))
+    cache = result_cache.ResultCache(work_folder.cache_folder(work))
     settings = Settings(bin_dirs=bin_dirs(args), work_dir=work, jobs=args.jobs, quick=quick,
                         time_limits=not quick, memory_limits=True, guard_seconds=DEFAULT_GUARD, cache=cache,
                         sandbox=use_sandbox(args))
@@ -439,7 +442,7 @@ def command_mutants(args, problems):
     require_built(args)
     command = compile_command_of(args.config)
     chosen = selected(args, problems)
-    work_root = os.path.abspath(args.work_dir or os.path.join(ROOT, "build", "judge", "work", "mutants"))
+    work_root = os.path.abspath(args.work_dir or work_folder.default_work_dir(ROOT, "mutants"))
     progress = Progress(force=args.progress)
     front_end.load()  # a missing front end is reported before any work
     for problem in chosen:

@@ -26,7 +26,7 @@ def failure_lines(run, solver, every=False):
     """One line per shown failing test of the solver in the run."""
     results = failing(run, solver)
     shown = results if every else first_of_each_verdict(results)
-    plan = {t.name: t.source for t in run.tests}
+    plan = {t.name: t.plan_line for t in run.tests}
     lines = []
     for r in shown:
         lead = "" if every else "first "

@@ -5,8 +5,9 @@ the kill matrix with the minimal test set, and each test's plan line, size,
 validation and files; the header names the run's verdict and warnings.
 Linear in the number of results.
 
-render(data) takes plain values only; from_runs() is the one place that
-reads the runner's objects. The data:
+render(data, base) takes plain values only (base: the folder the page
+goes to, which its links are relative to); from_runs() is the one place
+that reads the runner's objects. The data:
 
   {"run": {"date": str, "profile": str, "cores": int, "jobs": int,
            "machine": str, "seconds": float, "passed": bool,
@@ -23,9 +24,9 @@ reads the runner's objects. The data:
      "errors": [str],                           # invalid tests, broken tools
      "warnings": [str],                         # thin margins, another machine
      "tests": [{"name": "01", "plan": path of the plan file, "line": int,
-                "source": "gen ...", "comment": str,   # the plan line's comment
+                "plan_line": "gen ...", "comment": str,   # the plan line's comment
                 "size": bytes | None, "valid": bool,
-                "note": str,                    # why not valid
+                "unusable": str,                # why not valid
                 "input": path | None, "answer": path | None}],
      "solvers": [{"name": str,
                   "role": "reference" | "accepted" | "failing" | "solution",
@@ -45,6 +46,7 @@ import html
 import math
 import os
 
+from . import work_folder
 from .bounds import problem_coverage
 from .matrix import kill_matrix, minimal_tests, nothing_to_catch
 from .report import result_records, run_passed, solver_rows
@@ -335,7 +337,7 @@ def kill_table(problem):
 
 
 def plan_line(test):
-    return test["source"] + (f"  # {test['comment']}" if test["comment"] else "")
+    return test["plan_line"] + (f"  # {test['comment']}" if test["comment"] else "")
 
 
 def anchor(problem, test):
@@ -356,7 +358,7 @@ def test_table(problem, base):
         plan = os.path.relpath(t["plan"], base) if t["plan"] else ""
         outputs = " ".join(link(s["cells"][t["name"]]["output"], s["name"], base)
                            for s in solvers if t["name"] in s["cells"] and s["cells"][t["name"]]["output"])
-        validity = "valid" if t["valid"] else f'<span class="bad">{esc(t["note"] or "invalid")}</span>'
+        validity = "valid" if t["valid"] else f'<span class="bad">{esc(t["unusable"] or "invalid")}</span>'
         out.append(f'<tr id="{esc(anchor(problem, t["name"]))}" data-test="{esc(t["name"])}">'
                    f'<td>{esc(t["name"])}</td>'
                    f'<td class="src"><a href="{esc(plan)}">plan.txt</a>:{t["line"]} {esc(plan_line(t))}</td>'
@@ -468,14 +470,15 @@ def from_runs(runs, settings, run_facts, allow_missing=False):
         tests = []
         for t in run.tests:
             size = os.path.getsize(t.input) if os.path.exists(t.input) else None
-            tests.append({"name": t.name, "plan": os.path.join(problem.folder, "plan.txt"), "line": t.line,
-                          "source": t.source, "comment": t.note, "size": size, "valid": t.valid,
-                          "note": t.problem_note, "input": t.input if size is not None else None,
+            tests.append({"name": t.name, "plan": os.path.join(problem.folder, "plan.txt"), "line": t.planned.line,
+                          "plan_line": t.plan_line, "comment": t.planned.note, "size": size, "valid": t.valid,
+                          "unusable": t.unusable, "input": t.input if size is not None else None,
                           "answer": t.answer if t.answer and os.path.exists(t.answer) else None})
         answers = {t.name: t.answer for t in run.tests}
         kinds = {s.name: s.kind for s in run.solvers}
         solvers = []
-        for name, _, _, _, expected, met in solver_rows(run, settings):
+        for row in solver_rows(run, settings):
+            name, expected, met = row.solver, row.expected, row.met
             # The reference of the lists wrote the answers; a solution of the
             # same name wrote its outputs like any other solver.
             reference = name == problem.reference and not settings.solutions
@@ -483,8 +486,8 @@ def from_runs(runs, settings, run_facts, allow_missing=False):
             for r in run.results:
                 if r.solver != name:
                     continue
-                output = answers.get(r.test) if reference else os.path.join(
-                    settings.work_dir, problem.name, "out", f"{name}.{r.test}.out")
+                output = answers.get(r.test) if reference else work_folder.output_path(
+                    settings.work_dir, problem.name, name, r.test)
                 cells[r.test] = {"verdict": r.verdict, "cpu": r.cpu, "memory_kb": r.memory_kb, "stopped": r.stopped,
                                  "message": r.message, "output": output if output and os.path.exists(output) else None}
             role = ("reference" if reference else "solution" if settings.solutions else
@@ -492,14 +495,14 @@ def from_runs(runs, settings, run_facts, allow_missing=False):
             if met == "n/a":
                 met = "not built" if name in run.missing else "not run"
             solvers.append({"name": name, "role": role, "expected": expected, "met": met, "cells": cells})
-        timed = settings.time_limits and run.time_limit is not None
-        limit_note = f"time limit {run.time_limit:.2f} s {run.limit_source}" if timed else "no time limits"
-        expectations = [(row[0], row[4]) for row in solver_rows(run, settings) if row[5] != "n/a"]
+        timed = run.judged_limit
+        limit_note = f"time limit {timed.seconds:.2f} s {timed.source}" if timed else "no time limits"
+        expectations = [(row.solver, row.expected) for row in solver_rows(run, settings) if row.met != "n/a"]
         kills = {solver: dict(caught) for solver, caught in
                  kill_matrix(problem.name, expectations, records).items()}
         chosen, uncaught = minimal_tests(problem.name, expectations, records)
         problems.append({"name": problem.name, "passed": run_passed(run, settings, allow_missing),
-                         "time_limit": run.time_limit if timed else None, "limit_note": limit_note,
+                         "time_limit": timed.seconds if timed else None, "limit_note": limit_note,
                          "memory_mb": problem.memory_mb if settings.memory_limits else None,
                          "errors": list(run.errors), "warnings": list(run.warnings), "tests": tests,
                          "solvers": solvers, "kills": kills, "minimal": chosen, "uncaught": uncaught,

@@ -8,125 +8,17 @@ are unchanged are taken from it (result_cache.py)."""
 
 import os
 import shutil
-from concurrent.futures import ThreadPoolExecutor
-from dataclasses import dataclass, field
 from functools import partial
 
-from . import bounds, limits as stored_limits
+from . import bounds, pool, stored_limit, work_folder
 from .expectations import AC, CHECKER_VERDICTS, FAIL, ML, OL, RE, TL
-from . import process
 from .process import first_line, run_program
+from .programs import LAUNCHER, TOOL_WALL_LIMIT, find_program, find_programs, run_tool
 from .progress import Progress
+from .records import Job, Limits, ProblemRun, Result, Solver, Test, TimeLimit
 from .result_cache import ResultCache
 
 NO_CACHE = ResultCache(None)
-
-# Generators, validators and checkers: the kit's own programs, run without
-# the sandbox but under limits of their own, so that a fault in one cannot
-# hang or flood the run (a generator writes whole tests: a generous output).
-TOOL_WALL_LIMIT = 120.0
-TOOL_LIMITS = {"cpu_limit": 60.0, "memory_mb": 4096, "output_bytes": 1 << 30}
-# Processes a solution may have alive at once (threads not counted).
-PROCESS_LIMIT = 32
-# The kit's program that runs another under limits and measures it alone.
-LAUNCHER = "kit_run"
-
-
-@dataclass
-class Settings:
-    bin_dirs: list           # where programs are looked up, in order
-    work_dir: str
-    jobs: int
-    quick: bool              # quick profile: only tests marked quick
-    time_limits: bool        # False: no time limits, only a long guard
-    memory_limits: bool
-    guard_seconds: float     # the wall-clock guard without time limits
-    solver: str | None = None          # only this solver of the problem's list
-    solutions: list = field(default_factory=list)   # Solvers outside the lists, judged alone
-    recalibrate: bool = False          # measure the limit in this run, not the stored one
-    cache: object | None = None        # result_cache.ResultCache; None: everything afresh, nothing kept
-    sandbox: bool = False              # untrusted programs run in the sandbox (sandbox.choose() decided)
-
-
-@dataclass
-class Solver:
-    name: str
-    command: list | None     # the program and any arguments before the test
-    kind: str | None         # the expectation; None: reported, not judged
-
-
-@dataclass
-class Test:
-    problem: str
-    name: str
-    source: str
-    input: str
-    answer: str = ""
-    valid: bool = False
-    problem_note: str = ""   # why the test is unusable
-    note: str = ""           # the plan line's comment
-    line: int = 0            # the line of the plan file
-    bounds: list = field(default_factory=list)   # the validator's bound report (bounds.py)
-
-
-@dataclass
-class Result:
-    problem: str
-    test: str
-    solver: str
-    verdict: str
-    cpu: float | None        # None: not measured
-    memory_kb: int | None
-    message: str
-    stopped: bool = False    # stopped before it ended by itself
-    # False for a result that must not be kept: a kit failure, a launch
-    # that lost its figures, a run stopped by the wall clock (load decides).
-    keep: bool = True
-
-
-@dataclass
-class ProblemRun:
-    problem: object
-    tests: list = field(default_factory=list)
-    results: list = field(default_factory=list)
-    errors: list = field(default_factory=list)      # invalid tests, broken tools
-    missing: list = field(default_factory=list)     # solvers not built
-    solvers: list = field(default_factory=list)     # the Solvers judged, in table order
-    time_limit: float | None = None
-    stored: object | None = None                    # StoredLimits, when read
-    limit_source: str = ""                          # where the time limit comes from
-    reference_times: dict = field(default_factory=dict)   # test -> the reference's CPU seconds
-    warnings: list = field(default_factory=list)
-
-    @property
-    def reference_time(self):
-        return max(self.reference_times.values(), default=0.0)
-
-
-def find_program(name, bin_dirs):
-    for d in bin_dirs:
-        path = os.path.join(d, name)
-        if os.path.isfile(path) and os.access(path, os.X_OK):
-            return path
-    return None
-
-
-def find_programs(roles, bin_dirs):
-    """The paths of the programs named by (role, name) pairs, keyed by role
-    (None for a program that is not built), and one message for each
-    program that is not built, in the order given."""
-    paths, errors = {}, []
-    for role, name in roles:
-        paths[role] = find_program(name, bin_dirs)
-        if paths[role] is None:
-            errors.append(f"{role} {name} is not built (looked in {', '.join(bin_dirs)})")
-    return paths, errors
-
-
-def run_tool(launcher, argv, stdin_path, stdout_path, stderr_path, wall_limit=TOOL_WALL_LIMIT):
-    """Runs one of the kit's own programs under the tools' limits."""
-    return run_program(launcher, argv, stdin_path, stdout_path, stderr_path, wall_limit, sandbox=False, **TOOL_LIMITS)
-
 
 def run_checker(launcher, checker, test, answer, output, verdict_err, wall_limit):
     """Judges one output with the problem's checker: (verdict, the first
@@ -143,40 +35,22 @@ def parallel(jobs, progress, stage, tasks):
     """Runs the (label, callable) pairs in the pool; returns the callables'
     results in order."""
     progress.start(stage, len(tasks))
-    results = [None] * len(tasks)
-
-    def work(index):
-        label, task = tasks[index]
-        progress.begin(label)
-        try:
-            results[index] = task()
-        finally:
-            progress.step()
-
-    pool = ThreadPoolExecutor(max_workers=jobs)
-    try:
-        list(pool.map(work, range(len(tasks))))
-    except BaseException as e:
-        # Ctrl-C: the running programs end now; on any fault no task starts any more.
-        if isinstance(e, KeyboardInterrupt):
-            process.interrupt()
-        pool.shutdown(wait=True, cancel_futures=True)
-        process.resume()
-        raise
-    pool.shutdown()
-    return results
+    return pool.run_all(jobs, tasks, lambda task: task[1](), begin=lambda task: progress.begin(task[0]),
+                        done=progress.step)
 
 
-def _make_input(run, planned, paths, path):
-    """Writes the planned test to path; returns why it could not, or ""."""
+def make_input(problem, planned, paths, path, wall_limit=TOOL_WALL_LIMIT):
+    """Writes the planned test to path; returns why it could not, or "".
+    With validate(), the one way a test is made: the verdict run's tests,
+    stress tests and the mutation analysis' stress tests."""
     if planned.kind == "file":
         try:
-            shutil.copyfile(os.path.join(run.problem.folder, planned.args[0]), path)
+            shutil.copyfile(problem.kept_file(planned), path)
         except OSError as e:
             return f"cannot copy the kept file: {e}"
         return ""
-    err = path + ".gen.err"
-    made = run_tool(paths["launcher"], [paths["generator"]] + planned.args, os.devnull, path, err)
+    err = work_folder.generator_log(path)
+    made = run_tool(paths["launcher"], [paths["generator"]] + planned.args, os.devnull, path, err, wall_limit)
     if made.killed:
         return f"the generator was stopped ({made.limit} limit) {made.note}".rstrip()
     if not made.ok:
@@ -185,11 +59,11 @@ def _make_input(run, planned, paths, path):
     return ""
 
 
-def _validate(paths, path):
+def validate(paths, path, wall_limit=TOOL_WALL_LIMIT):
     """(valid, why not, bound report, whether they may be kept) of the test
     at path: only the validator's own verdict (exit 0 or 1) is kept."""
-    err, report = path + ".val.err", path + ".bounds"
-    checked = run_tool(paths["launcher"], [paths["validator"]], path, report, err)
+    err, report = work_folder.validator_log(path), work_folder.bound_report(path)
+    checked = run_tool(paths["launcher"], [paths["validator"]], path, report, err, wall_limit)
     if checked.ok:
         return True, "", bounds.read(report), True
     if checked.killed:
@@ -198,66 +72,21 @@ def _validate(paths, path):
 
 
 def _make_test(run, planned, paths, settings):
+    """A planned test made and validated in the work folder, through the cache."""
     problem = run.problem
-    folder = os.path.join(settings.work_dir, problem.name)
-    test = Test(problem.name, planned.name, planned.source, os.path.join(folder, planned.name + ".in"),
-                note=planned.note, line=planned.line)
+    test = Test(problem.name, planned, work_folder.input_path(settings.work_dir, problem.name, planned.name))
     # Result cache hook: an unchanged plan line and generator keep the input, an unchanged test its validation.
     cache = settings.cache or NO_CACHE
-    test.problem_note = cache.input(problem, planned, paths.get("generator"), test.input,
-                                    lambda: _make_input(run, planned, paths, test.input))
-    if not test.problem_note:
-        test.valid, test.problem_note, test.bounds = cache.validation(problem, paths["validator"], test.input,
-                                                         lambda: _validate(paths, test.input))
+    test.unusable = cache.input(problem, planned, paths.get("generator"), test.input,
+                                lambda: make_input(problem, planned, paths, test.input))
+    if not test.unusable:
+        test.valid, test.unusable, test.bounds = cache.validation(problem, paths["validator"], test.input,
+                                                         lambda: validate(paths, test.input))
     return test
 
 
-@dataclass
-class Limits:
-    """What one solver run is held to."""
-    time_limit: float | None   # judged CPU seconds; None: only the guard
-    memory_mb: int | None      # judged peak memory, also the stack's limit; None: not judged
-    guard_seconds: float       # the wall-clock guard without a time limit
-    output_mb: int | None = None   # standard output and error together; None: none
-    sandbox: bool = False      # run inside the sandbox
-    processes: int = PROCESS_LIMIT
-
-    def cpu_stop(self):
-        # Past twice the limit, so that the verdict rests on the final CPU
-        # time and a time limit by less than a factor two shows as such.
-        return None if self.time_limit is None else 2 * self.time_limit + 0.1
-
-    def wall(self):
-        # The wall guard catches programs that wait instead of computing.
-        return self.guard_seconds if self.time_limit is None else 3 * self.cpu_stop() + 5
-
-    def output_bytes(self):
-        return None if self.output_mb is None else self.output_mb << 20
-
-    def figures(self):
-        """Every figure the run is held to, as plain values (the cache's key)."""
-        return {"time_limit": self.time_limit, "memory_mb": self.memory_mb, "stack_mb": self.memory_mb,
-                "cpu_stop": self.cpu_stop(), "wall": self.wall(), "output_mb": self.output_mb,
-                "processes": self.processes, "sandbox": self.sandbox}
-
-
-@dataclass
-class Job:
-    """One solver on one test: everything its verdict depends on."""
-    problem: str
-    test: Test
-    solver: str
-    command: list        # the solver's program and its leading arguments
-    tools: dict          # role -> path; the launcher and the checker are used
-    limits: Limits
-    output: str
-    # An output equal byte for byte to the reference's answer is accepted
-    # without asking the checker (for runs that judge many small tests).
-    equal_is_accepted: bool = False
-
-
 def limits_of(run, settings):
-    time_limit = run.time_limit if settings.time_limits else None
+    time_limit = run.judged_limit.seconds if run.judged_limit else None
     return Limits(time_limit, run.problem.memory_mb if settings.memory_limits else None, settings.guard_seconds,
                   run.problem.output_mb, settings.sandbox)
 
@@ -272,7 +101,7 @@ def _same_file(a, b):
 def judge(job):
     """Runs one solver on one test and gives its Result."""
     limits = job.limits
-    err = job.output + ".err"
+    err = work_folder.error_log(job.output)
     done = run_program(job.tools["launcher"], job.command, job.test.input, job.output, err, limits.wall(),
                        limits.memory_mb, limits.cpu_stop(), output_bytes=limits.output_bytes(),
                        stack_mb=limits.memory_mb, processes=limits.processes, sandbox=limits.sandbox)
@@ -284,7 +113,7 @@ def judge(job):
         else:
             result.verdict, result.message = run_checker(job.tools["launcher"], job.tools["checker"], job.test.input,
                                                          job.test.answer or job.output, job.output,
-                                                         job.output + ".check", TOOL_WALL_LIMIT)
+                                                         work_folder.checker_log(job.output), TOOL_WALL_LIMIT)
             result.keep = result.verdict != FAIL
     return result
 
@@ -363,9 +192,8 @@ def prepare(problems, settings, progress):
     bounds.ask_validators()   # once, before the pool starts programs
     for run in runs:
         tools[run.problem.name] = _tools(run, settings)
-        folder = os.path.join(settings.work_dir, run.problem.name)
-        shutil.rmtree(folder, ignore_errors=True)
-        os.makedirs(os.path.join(folder, "out"))
+        shutil.rmtree(work_folder.problem_folder(settings.work_dir, run.problem.name), ignore_errors=True)
+        os.makedirs(work_folder.outputs_folder(settings.work_dir, run.problem.name))
     tasks, owners = [], []
     for run in runs:
         if run.errors:
@@ -379,7 +207,7 @@ def prepare(problems, settings, progress):
     for run, test in zip(owners, parallel(settings.jobs, progress, "tests", tasks)):
         run.tests.append(test)
         if not test.valid:
-            run.errors.append(f"test {test.name} (plan.txt line {test.line}: {test.source}): {test.problem_note}")
+            run.errors.append(f"test {test.name} (plan.txt line {test.planned.line}: {test.plan_line}): {test.unusable}")
     return runs, tools
 
 
@@ -391,18 +219,19 @@ def reference_jobs(run, tools, limits, output_of):
             for test in run.tests if test.valid]
 
 
-def _settle_limit(run, settings):
-    """The stored time limit, unless recalibrating or none is stored: then
-    the limit from the reference's times of this run."""
+def settle_limit(run, settings):
+    """Settles run.limit: the stored time limit, unless recalibrating or
+    none is stored: then the limit from the reference's times of this run."""
     problem = run.problem
     if run.stored is not None and not settings.recalibrate:
-        run.time_limit = run.stored.time_limit
-        run.limit_source = f"stored in {stored_limits.shown_path(stored_limits.path_of(problem))} ({run.stored.date})"
+        source = f"stored in {stored_limit.shown_path(stored_limit.path_of(problem))} ({run.stored.date})"
+        run.limit = TimeLimit(run.stored.time_limit, source, True, settings.time_limits)
         return
-    run.time_limit = stored_limits.limit_from(run.reference_time, problem.time_factor, problem.time_floor)
+    seconds = stored_limit.limit_from(run.reference_time, problem.time_factor, problem.time_floor)
     why = "--recalibrate-limits" if run.stored is not None else "no stored limits: run calibrate"
-    run.limit_source = (f"measured in this run = max({problem.time_floor:g}s, {problem.time_factor:g} x "
-                        f"reference {run.reference_time:.2f}s) ({why})")
+    source = (f"measured in this run = max({problem.time_floor:g}s, {problem.time_factor:g} x "
+              f"reference {run.reference_time:.2f}s) ({why})")
+    run.limit = TimeLimit(seconds, source, False, settings.time_limits)
 
 
 def run_problems(problems, settings, progress=None):
@@ -411,14 +240,16 @@ def run_problems(problems, settings, progress=None):
     runs, tools = prepare(problems, settings, progress)
     for run in runs:
         try:
-            run.stored = stored_limits.read_limits(stored_limits.path_of(run.problem))
-        except stored_limits.LimitsError as e:
+            run.stored = stored_limit.read_limits(stored_limit.path_of(run.problem))
+        except stored_limit.LimitsError as e:
             run.errors.append(str(e))
+        if run.stored is not None:
+            run.warnings += stored_limit.stale_calibration(run.stored, run.problem)
     ready = [r for r in runs if not r.errors]
     for run in ready:
         run.solvers, run.missing = _solvers(run, settings)
         if run.stored is not None and not settings.recalibrate:
-            _settle_limit(run, settings)
+            settle_limit(run, settings)
 
     # Reference answers, under the stored limit when there is one; without
     # it the reference's own runs set the limit, so they are measured in
@@ -426,9 +257,9 @@ def run_problems(problems, settings, progress=None):
     keys, tasks = [], []
     for run in ready:
         def answer_of(test):
-            test.answer = os.path.join(settings.work_dir, test.problem, test.name + ".ans")
+            test.answer = work_folder.answer_path(settings.work_dir, test.problem, test.name)
             return test.answer
-        measured = settings.time_limits and run.time_limit is None
+        measured = settings.time_limits and run.limit is None
         for label, job in reference_jobs(run, tools[run.problem.name], limits_of(run, settings), answer_of):
             keys.append((run, job.test))
             tasks.append((label, partial(judge_cached, job, settings.cache, measured)))
@@ -443,8 +274,8 @@ def run_problems(problems, settings, progress=None):
         if reference_listed[run.problem.name]:
             run.results.append(result)
     for run in ready:
-        if run.time_limit is None:
-            _settle_limit(run, settings)
+        if run.limit is None:
+            settle_limit(run, settings)
 
     # Every other solver on every valid test.
     tasks = []
@@ -454,7 +285,7 @@ def run_problems(problems, settings, progress=None):
                 continue
             for test in run.tests:
                 if test.valid:
-                    out = os.path.join(settings.work_dir, run.problem.name, "out", f"{solver.name}.{test.name}.out")
+                    out = work_folder.output_path(settings.work_dir, run.problem.name, solver.name, test.name)
                     job = Job(run.problem.name, test, solver.name, solver.command, tools[run.problem.name],
                               limits_of(run, settings), out)
                     tasks.append((f"{run.problem.name} test {test.name} {solver.name}",

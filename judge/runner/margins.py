@@ -21,7 +21,7 @@ def _needs_time_limit(solver):
 
 
 def solver_warnings(run, solver, results):
-    limit = run.time_limit
+    limit = run.limit.seconds
     warnings = []
     timed = [r for r in results if r.cpu is not None]
     if _accepted(solver, results) and timed:
@@ -51,12 +51,12 @@ def reference_warning(run):
     return None
 
 
-def run_warnings(run, settings):
+def run_warnings(run):
     """The warnings of one problem's run (none without time limits)."""
-    if not settings.time_limits or run.time_limit is None:
+    if run.judged_limit is None:
         return []
     warnings = []
-    if run.stored is not None and not settings.recalibrate:
+    if run.limit.calibrated:
         warning = reference_warning(run)
         if warning:
             warnings.append(warning)

@@ -26,11 +26,10 @@ import sys
 import tempfile
 import time
 import zipfile
-from concurrent.futures import ThreadPoolExecutor
 
-from . import statement
+from . import pool, statement
 from .arguments import positive_int
-from .judging import LAUNCHER, find_program
+from .programs import LAUNCHER, find_program
 from .package_judging import CORRUPTIONS, compile_program, judge_output, run_case, run_tool
 from .package_reading import ACCEPT, LEGACY, LEGACY_FOLDERS, NAME, PACKAGE_NAME, REJECT, Package, PackageError
 
@@ -51,8 +50,7 @@ def add_arguments(parser):
 
 
 def parallel(jobs, tasks):
-    with ThreadPoolExecutor(max_workers=jobs) as pool:
-        return list(pool.map(lambda task: task(), tasks))
+    return pool.run_all(jobs, tasks, lambda task: task())
 
 
 def _compiled_or_fault(source, cache_dir, scratch):

@@ -1,23 +1,17 @@
 """What both versions of a problem's contest package are made of: the
 package's name, the statement, the samples (only in data/sample) and the
 secret tests with the reference's answers, each solver's expectation, and
-every program as one self-contained source (tools/amalgamate.py, made once
+every program as one self-contained source (amalgamate.py, made once
 per export and written into both versions)."""
 
 import os
 import re
-import sys
 import uuid
 from dataclasses import dataclass, field
 
-from . import statement as statement_module
-from .limits import path_of, shown_path
+from . import amalgamate, statement as statement_module
+from .stored_limit import path_of, shown_path
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-ROOT = os.path.dirname(os.path.dirname(HERE))
-sys.path.insert(0, os.path.join(ROOT, "tools"))
-
-import amalgamate  # noqa: E402
 
 # The fixed namespace of the problems' uuids: one problem name, one uuid.
 UUID_NAMESPACE = uuid.uuid5(uuid.NAMESPACE_URL, "equation-repair-and-friends/problems")
@@ -39,10 +33,10 @@ def kit_time_limit(run):
     """The kit's time limit of a problem in seconds: the calibrated one
     stored in judge/<problem>/time_limit.txt, so that a package's limit
     follows the committed figure, not a measurement under today's load."""
-    if run.stored is None:
+    if run.limit is None or not run.limit.calibrated:
         raise ExportError(f"no stored time limit in {shown_path(path_of(run.problem))}; "
                           "run `python3 judge/run.py calibrate` first")
-    return run.stored.time_limit
+    return run.limit.seconds
 
 
 def test_name(number, planned):
@@ -112,7 +106,6 @@ class Content:
     statement: str             # the statement body's path
     samples: list              # Tests, in samples.txt order
     secret: list               # the other valid Tests, in plan order
-    planned: dict              # test number -> PlannedTest
     results: dict              # solver -> {test name: verdict}
     kinds: dict                # solver -> expectation, in expected.txt order
     slowest: float             # the accepted solvers' largest CPU time
@@ -122,14 +115,14 @@ class Content:
     def source(self, target, defines=()):
         key = (target, tuple(defines))
         if key not in self.sources:
-            self.sources[key] = amalgamate.amalgamate(self.build_dir, target, list(defines), ROOT)
+            self.sources[key] = amalgamate.amalgamate(self.build_dir, target, list(defines))
         return self.sources[key]
 
     def write_tests(self, folder, group, tests, extra):
         """data/<group>/NN-name.in and .ans per test; extra(base, planned)
         adds the version's own description beside them."""
         for number, test in enumerate(tests, 1):
-            plan = self.planned[int(test.name)]
+            plan = test.planned
             base = os.path.join(folder, "data", group, test_name(number, plan))
             if not NAME_PATTERN.match(os.path.basename(base)):
                 raise ExportError(f"test name {os.path.basename(base)} is not allowed")
@@ -150,11 +143,10 @@ def gather(run, settings, build_dir):
         title = statement_module.problem_title(statement)
     except statement_module.StatementError as e:
         raise ExportError(str(e))
-    planned = {t.number: t for t in problem.tests}
     tests = [t for t in run.tests if t.valid]
     samples = []
     for path in read_samples(problem):
-        match = [t for t in tests if planned[int(t.name)].kind == "file" and planned[int(t.name)].args[0] == path]
+        match = [t for t in tests if t.planned.kind == "file" and t.planned.args[0] == path]
         if not match:
             raise ExportError(f"sample {path} is not a test of the {'quick' if settings.quick else 'full'} plan")
         samples.append(match[0])
@@ -165,4 +157,4 @@ def gather(run, settings, build_dir):
     accepted = [s for s, k in kinds.items() if k == "accepted"]
     slowest = max((r.cpu or 0.0 for r in run.results if r.solver in accepted), default=0.0)
     return Content(problem, run, problem.package, title, statement, samples,
-                   [t for t in tests if t not in samples], planned, results, kinds, slowest, build_dir)
+                   [t for t in tests if t not in samples], results, kinds, slowest, build_dir)

@@ -108,7 +108,7 @@ def build(content, folder):
             raise ExportError(f"{solver} goes to {where}, but its first failure would be {first}")
 
     def describe(base, plan):
-        write_file(base + ".desc", f"{plan.source}\n")
+        write_file(base + ".desc", f"{plan.plan_line}\n")
     content.write_tests(folder, "sample", content.samples, describe)
     content.write_tests(folder, "secret", secret, describe)
     with open(content.statement, "rb") as f:

@@ -117,7 +117,7 @@ def build(content, folder):
     problem = content.problem
 
     def describe(base, plan):
-        write_file(base + ".yaml", case_yaml(plan.note or plan.source))
+        write_file(base + ".yaml", case_yaml(plan.note or plan.plan_line))
     content.write_tests(folder, "sample", content.samples, describe)
     content.write_tests(folder, "secret", content.secret, describe)
     invalid, outputs = write_validation_data(content, folder)

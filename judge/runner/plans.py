@@ -29,18 +29,26 @@ class PlanError(Exception):
 class PlannedTest:
     number: int
     kind: str            # "gen" or "file"
-    args: list           # generator arguments, or [path] of a kept file
+    args: list[str]      # generator arguments, or [path] of a kept file
     quick: bool
     line: int
     note: str = ""       # the comment on the plan line
 
-    @property
-    def name(self):
-        return f"{self.number:02d}"
+    label: str = ""      # a name other than the number's (drawn stress tests)
 
     @property
-    def source(self):
+    def name(self):
+        return self.label or f"{self.number:02d}"
+
+    @property
+    def plan_line(self):
+        """The line as the plan states it, without its comment."""
         return ("gen " if self.kind == "gen" else "file ") + shlex.join(self.args)
+
+
+def drawn_test(name, args):
+    """A stress test drawn from a template: generator arguments, no plan line."""
+    return PlannedTest(0, "gen", list(args), False, 0, label=name)
 
 
 @dataclass
@@ -66,18 +74,18 @@ class Problem:
     time_factor: float
     time_floor: float
     memory_mb: int
-    stress: list
+    stress: list[str]    # stress templates
     output_mb: int = DEFAULT_OUTPUT_MB   # standard output and error together
-    tests: list = field(default_factory=list)
-    expected: list = field(default_factory=list)
+    tests: list[PlannedTest] = field(default_factory=list)
+    expected: list[Expected] = field(default_factory=list)
     # Mutation analysis: the reference's own source file when it is one
     # file (relative to the problem's folder; otherwise the build's sources
     # of the reference), the project files whose code is mutated (globs
     # from the project's root; empty: all but readers and shared helpers),
     # and functions or classes left alone.
     reference_source: str | None = None
-    mutate: list = field(default_factory=list)
-    mutate_skip: list = field(default_factory=list)
+    mutate: list[str] = field(default_factory=list)
+    mutate_skip: list[str] = field(default_factory=list)
     # Contest packages: the package's short name (letters and digits) and
     # the program that judges an output in the package's calling convention
     # (None: the format's default token comparison).
@@ -86,6 +94,10 @@ class Problem:
 
     def solvers(self):
         return [e.solver for e in self.expected]
+
+    def kept_file(self, planned):
+        """The path of a "file" plan line's kept test."""
+        return os.path.join(self.folder, planned.args[0])
 
 
 def _content_lines(text):

@@ -10,6 +10,7 @@ import os
 import re
 import subprocess
 import time
+from dataclasses import dataclass
 
 from .expectations import VERDICTS, is_met
 from .failures import failure_lines
@@ -35,15 +36,24 @@ def _memory_text(results):
     return f"{max((r.memory_kb for r in results), default=0) / 1024:.0f} MB"
 
 
+@dataclass(frozen=True)
+class SolverRow:
+    """One solver's row of the table."""
+    solver: str
+    counts: dict | None   # verdict -> tests; None: not run
+    cpu: str              # the largest CPU time, as shown
+    memory: str           # the largest peak memory, as shown
+    expected: str         # the expectation, "(none)" for a solution without one
+    met: str              # "yes", "NO", "-" (no expectation) or "n/a" (not run)
+
+
 def solver_rows(run, settings):
-    """One row per solver of the table: (solver, counts or None, CPU text,
-    memory text, expectation, met) with met "yes", "NO", "-" (no
-    expectation) or "n/a" (not run)."""
+    """One SolverRow per solver of the table, in table order."""
     rows = []
     for solver in run.solvers:
         kind = solver.kind or "(none)"
         if solver.command is None or (run.errors and not run.results):
-            rows.append((solver.name, None, "-", "-", kind, "n/a"))
+            rows.append(SolverRow(solver.name, None, "-", "-", kind, "n/a"))
             continue
         results = [r for r in run.results if r.solver == solver.name]
         counts = {v: sum(r.verdict == v for r in results) for v in VERDICTS}
@@ -52,7 +62,7 @@ def solver_rows(run, settings):
         else:
             met = is_met(solver.kind, [r.verdict for r in results], settings.time_limits) and not counts["FAIL"]
             met = "yes" if met else "NO"
-        rows.append((solver.name, counts, _cpu_text(results), _memory_text(results), kind, met))
+        rows.append(SolverRow(solver.name, counts, _cpu_text(results), _memory_text(results), kind, met))
     return rows
 
 
@@ -62,12 +72,12 @@ def format_table(run, settings, every_failure=False):
     row, every failing test)."""
     problem = run.problem
     valid = sum(t.valid for t in run.tests)
-    timed = settings.time_limits and run.time_limit is not None
-    limit = f"time limit {run.time_limit:.2f}s" if timed else "no time limits"
+    timed = run.judged_limit
+    limit = f"time limit {timed.seconds:.2f}s" if timed else "no time limits"
     memory = f"memory {problem.memory_mb} MB" if settings.memory_limits else "no memory limit"
     lines = [f"== {problem.name}: {valid} tests, {limit}, {memory}"]
     if timed:
-        lines.append(f"   time limit {run.limit_source}")
+        lines.append(f"   time limit {timed.source}")
     for error in run.errors:
         lines.append(f"   ERROR {error}")
     for solver in run.missing:
@@ -75,17 +85,19 @@ def format_table(run, settings, every_failure=False):
     rows = solver_rows(run, settings)
     # Wide enough for the set's names and expectations, so that the tables
     # of all problems line up; 100 columns at these widths.
-    name_width = max([27] + [len(row[0]) + 1 for row in rows])
-    kind_width = max([len("wrong-answer+time-limit?")] + [len(row[4]) for row in rows])
+    name_width = max([27] + [len(row.solver) + 1 for row in rows])
+    kind_width = max([len("wrong-answer+time-limit?")] + [len(row.expected) for row in rows])
     lines.append(f"{'solver':<{name_width}}" + "".join(f"{v:>4}" for v in TABLE_VERDICTS) +
                  f"{'max CPU':>8}{'max mem':>8} {'expected':<{kind_width}} met")
-    for solver, counts, cpu, memory, kind, met in rows:
+    for row in rows:
+        counts = row.counts
         cells = [f"{'-' if counts is None else counts[v]:>4}" for v in TABLE_VERDICTS]
-        lines.append(f"{solver:<{name_width}}" + "".join(cells) + f"{cpu:>8}{memory:>8} {kind:<{kind_width}} {met}")
+        lines.append(f"{row.solver:<{name_width}}" + "".join(cells) +
+                     f"{row.cpu:>8}{row.memory:>8} {row.expected:<{kind_width}} {row.met}")
         if counts and counts["FAIL"]:
-            lines.append(f"   {solver}: {counts['FAIL']} checker failures")
-        if counts and (every_failure or met == "NO" or settings.solutions):
-            lines += failure_lines(run, solver, every_failure)
+            lines.append(f"   {row.solver}: {counts['FAIL']} checker failures")
+        if counts and (every_failure or row.met == "NO" or settings.solutions):
+            lines += failure_lines(run, row.solver, every_failure)
     for warning in run.warnings:
         lines.append(f"   warning: {warning}")
     return "\n".join(lines)
@@ -94,7 +106,7 @@ def format_table(run, settings, every_failure=False):
 def run_passed(run, settings, allow_missing=False):
     if run.errors or (run.missing and not allow_missing):
         return False
-    return all(row[5] in ("yes", "-") for row in solver_rows(run, settings) if row[0] not in run.missing)
+    return all(row.met in ("yes", "-") for row in solver_rows(run, settings) if row.solver not in run.missing)
 
 
 FIELDS = ["problem", "test", "source", "note", "solver", "verdict", "cpu", "memory_kb", "stopped", "message"]
@@ -106,8 +118,8 @@ def result_records(runs):
         tests = {t.name: t for t in run.tests}
         for r in run.results:
             test = tests.get(r.test)
-            records.append({"problem": r.problem, "test": r.test, "source": test.source if test else "",
-                            "note": test.note if test else "", "solver": r.solver, "verdict": r.verdict,
+            records.append({"problem": r.problem, "test": r.test, "source": test.plan_line if test else "",
+                            "note": test.planned.note if test else "", "solver": r.solver, "verdict": r.verdict,
                             "cpu": None if r.cpu is None else round(r.cpu, 3), "memory_kb": r.memory_kb,
                             "stopped": r.stopped, "message": r.message})
     return records
@@ -131,12 +143,13 @@ def kit_version(root):
 def run_context(runs, settings, root, profile):
     problems = {}
     for run in runs:
-        timed = settings.time_limits and run.time_limit is not None
+        timed = run.judged_limit
         problems[run.problem.name] = {
-            "time_limit": run.time_limit if timed else None,
-            "time_limit_source": run.limit_source if timed else "no time limits",
+            "time_limit": timed.seconds if timed else None,
+            "time_limit_source": timed.source if timed else "no time limits",
             "memory_mb": run.problem.memory_mb if settings.memory_limits else None,
-            "solvers": [{"solver": row[0], "expected": row[4], "met": row[5]} for row in solver_rows(run, settings)],
+            "solvers": [{"solver": row.solver, "expected": row.expected, "met": row.met}
+                        for row in solver_rows(run, settings)],
             "warnings": run.warnings, "errors": run.errors}
     return {"kit": kit_version(root), "date": time.strftime("%Y-%m-%d %H:%M:%S %Z"), "cores": os.cpu_count(),
             "profile": profile, "sandbox": describe(settings.sandbox), "problems": problems}

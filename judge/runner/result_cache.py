@@ -2,7 +2,9 @@
 verdicts with their outputs), kept under the work folder and keyed by the
 content of everything the result depends on, so that a repeated run redoes
 only what changed. Costs one sha256 per program and kept file per run and
-one per file the run makes; a reused result costs two small file reads.
+one per file the run makes; a reused result costs reading its entry, and
+for one with a file (an input or an output) a sha256 of the kept copy
+and a copy into the work folder.
 
 Keys (sha256 of the parts, as JSON):
   input       plan line's kind and arguments + the generator's (or the kept
@@ -37,11 +39,13 @@ import sys
 import tempfile
 import threading
 
+from .records import Result
+
 FORMAT = 1
 # The runner code that decides tests, limits and verdicts; a change in it
 # makes every entry stale.
-RUNNER_SOURCES = ("judging.py", "process.py", "sandbox.py", "expectations.py", "limits.py", "solution.py",
-                  "result_cache.py")
+RUNNER_SOURCES = ("judging.py", "records.py", "work_folder.py", "programs.py", "process.py", "sandbox.py",
+                  "expectations.py", "stored_limit.py", "solution.py", "result_cache.py")
 KINDS = ("input", "validation", "verdict")
 HEX = "0123456789abcdef"
 
@@ -119,8 +123,8 @@ class ResultCache:
         note, "" when the input is made)."""
         if not self.directory:
             return make()
-        source = os.path.join(problem.folder, planned.args[0]) if planned.kind == "file" else generator
-        key = self._key("input", [planned.kind, planned.args, self._digest(source)])
+        maker = problem.kept_file(planned) if planned.kind == "file" else generator
+        key = self._key("input", [planned.kind, planned.args, self._digest(maker)])
         entry = self._reuse(problem.name, "input", key, target)
         if entry is not None:
             return ""
@@ -144,7 +148,7 @@ class ResultCache:
         return valid, note, report
 
     def verdict(self, job, limits, judge, fresh=False):
-        """The Result of a judging.Job, its output at job.output; judge()
+        """The Result of a records.Job, its output at job.output; judge()
         runs it. limits: every figure of the limits the verdict rests on,
         as plain JSON values. fresh: judged even when kept (a measurement
         the run must make itself), the entry refreshed."""
@@ -160,7 +164,6 @@ class ResultCache:
                                     self._digest(job.tools["launcher"]), self._content(test.input), answer, limits])
         entry = self._reuse(job.problem, "verdict", key, output, fresh)
         if entry is not None:
-            from .judging import Result   # here: judging imports this module
             return Result(job.problem, test.name, job.solver, entry["verdict"], entry["cpu"], entry["memory_kb"],
                           entry["message"], entry["stopped"])
         result = judge()

@@ -7,20 +7,27 @@ import os
 import subprocess
 import sys
 
-from .judging import Solver
+from .records import Solver
 
 
 class SolutionError(Exception):
     pass
 
 
-DEFAULT_COMPILE = ["g++", "-std=c++20", "-O2", "-Wall", "-Wextra"]
+# The set's compile command is stated once, in the project's configuration;
+# another configuration without one (a test's small kit) takes it from there.
+PROJECT_CONFIG = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "config.json")
 
 
-def compile_command_of(config_path):
-    """The set's compile command, from the configuration."""
+def compile_command_of(config_path=PROJECT_CONFIG):
+    """The set's compile command: the configuration's, else the project's."""
     with open(config_path) as f:
-        return json.load(f).get("compile", DEFAULT_COMPILE)
+        command = json.load(f).get("compile")
+    if command is None and os.path.abspath(config_path) != PROJECT_CONFIG:
+        return compile_command_of()
+    if not command:
+        raise SolutionError(f"{config_path}: no compile command")
+    return command
 
 
 def compile_cpp(compile_command, path, binary):

@@ -8,9 +8,9 @@ One LuaLaTeX run per problem."""
 import os
 import shutil
 
-from . import limits as stored_limits
+from . import stored_limit
 from . import statement, statement_html
-from .judging import LAUNCHER, TOOL_WALL_LIMIT, find_programs
+from .programs import LAUNCHER, TOOL_WALL_LIMIT, find_programs
 from .package_content import read_samples
 from .process import run_program
 from .statement import StatementError
@@ -33,7 +33,7 @@ def sample_pairs(problem, tools, folder):
 def time_limit_of(problem):
     """The stored limit, as a contest system's whole seconds of the
     legacy version would show it."""
-    stored = stored_limits.read_limits(stored_limits.path_of(problem))
+    stored = stored_limit.read_limits(stored_limit.path_of(problem))
     if stored is None:
         raise StatementError(f"{problem.name}: no stored time limit; run `python3 judge/run.py calibrate` first")
     return stored.time_limit

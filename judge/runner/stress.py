@@ -10,11 +10,13 @@ import os
 import random
 import re
 import shlex
-from functools import partial
 
 from .expectations import AC
-from .judging import LAUNCHER, Job, Limits, Solver, Test, find_programs, judge, run_tool
+from .plans import drawn_test
+from .judging import judge, make_input as make_planned_input, validate
+from .programs import LAUNCHER, find_programs
 from .process import first_line, run_program
+from .records import Job, Limits, Solver, Test
 
 PLACEHOLDER = re.compile(r"\{([^{}]*)\}")
 RANGE = re.compile(r"^(-?\d+)\.\.(-?\d+)$")
@@ -45,29 +47,27 @@ def draw_arguments(problem, rng):
     return expand(rng.choice(problem.stress), rng)
 
 
-def make_input(paths, args, input_path, err, guard_seconds):
-    """Generates and validates one test with the kit's own programs: "" or
-    what failed, as one line."""
-    tool = partial(run_tool, paths["launcher"], wall_limit=guard_seconds)
-    if not tool([paths["generator"]] + args, os.devnull, input_path, err).ok:
-        return f"generator failed on {shlex.join(args)}: {first_line(err)}"
-    if not tool([paths["validator"]], input_path, os.devnull, err).ok:
-        return f"invalid test from {shlex.join(args)}: {first_line(err)}"
-    return ""
+def make_input(problem, paths, args, input_path, guard_seconds):
+    """Generates and validates one drawn test as the verdict run makes its
+    tests: "" or what failed, as one line."""
+    why = make_planned_input(problem, drawn_test("", args), paths, input_path, guard_seconds)
+    if not why:
+        why = validate(paths, input_path, guard_seconds)[1]
+    return f"test from {shlex.join(args)}: {why}" if why else ""
 
 
 def make_test(paths, problem, name, args, input_path, answer_path, err, guard_seconds, sandbox=False):
     """Generates, validates and answers one test with the reference (a
     solver, so in the sandbox when there is one): (the Test, "") or (None,
     what failed, as one line)."""
-    failure = make_input(paths, args, input_path, err, guard_seconds)
+    failure = make_input(problem, paths, args, input_path, guard_seconds)
     if failure:
         return None, failure
     answered = run_program(paths["launcher"], [paths["reference"]], input_path, answer_path, err, guard_seconds,
                            output_bytes=problem.output_mb << 20, sandbox=sandbox)
     if not answered.ok:
         return None, f"the reference fails on {shlex.join(args)}: {first_line(err)}"
-    return Test(problem.name, name, "gen " + shlex.join(args), input_path, answer_path, True), ""
+    return Test(problem.name, drawn_test(name, args), input_path, answer_path, True), ""
 
 
 def _report(out, name, iteration, seed, verdict, reason, args, files, against):
@@ -82,7 +82,7 @@ def _report(out, name, iteration, seed, verdict, reason, args, files, against):
 
 
 def stress(problem, candidate, against, bin_dirs, work_dir, seed, count, guard_seconds, out, sandbox=False):
-    """Judges the candidate (a judging.Solver) against the answers of
+    """Judges the candidate (a records.Solver) against the answers of
     `against` (a Solver; None: the problem's reference) on `count` random
     tests. Returns 0 when every test passes, 1 when a test rejects the
     candidate (or `against` fails, when it is not the reference), 2 when
@@ -105,11 +105,11 @@ def stress(problem, candidate, against, bin_dirs, work_dir, seed, count, guard_s
     limits = Limits(None, None, guard_seconds, problem.output_mb, sandbox)
     for iteration in range(1, count + 1):
         args = draw_arguments(problem, rng)
-        failure = make_input(paths, args, files["test"], files["err"], guard_seconds)
+        failure = make_input(problem, paths, args, files["test"], guard_seconds)
         if failure:
             out.write(failure + "\n")
             return 2
-        test = Test(problem.name, str(iteration), "gen " + shlex.join(args), files["test"], "", True)
+        test = Test(problem.name, drawn_test(str(iteration), args), files["test"], "", True)
         # The answer to judge by: the other solution's output, itself
         # judged by the checker against nothing but its own legality.
         answered = judge(Job(problem.name, test, against.name, against.command, paths, limits, files["answer"]))

@@ -15,8 +15,9 @@ import sys
 import tempfile
 import textwrap
 
-from runner import limits, plans
-from runner.judging import Settings, run_problems
+from runner import stored_limit, plans
+from runner.judging import run_problems
+from runner.records import Settings
 from runner.progress import Progress
 
 # The kit's launcher, as built; CTest passes its folder.
@@ -36,7 +37,7 @@ sum_slow time-limit
 """
 TIME_FLOOR = 0.5    # seconds; far over the reference and sum_slow up to 5 numbers, so this is the limit
 # The stored limit: the floor, as calibrate stores it from the reference's (tiny) times.
-STORED = limits.StoredLimits(time_limit=TIME_FLOOR, factor=1, floor=TIME_FLOOR, reference="sum_ref",
+STORED = stored_limit.StoredLimits(time_limit=TIME_FLOOR, factor=1, floor=TIME_FLOOR, reference="sum_ref",
                              date="2026-01-01", cores=2, runs=1, times={t: 0.02 for t in ("01", "02", "03", "04")})
 
 # The verdict of every solver on every test of PLAN.
@@ -121,7 +122,7 @@ class Kit:
 
     def store_limit(self, seconds):
         """Stores this time limit for the problem, as calibrate would."""
-        limits.write_limits(os.path.join(self.judge, "sums", limits.FILE_NAME), "sums",
+        stored_limit.write_limits(os.path.join(self.judge, "sums", stored_limit.FILE_NAME), "sums",
                             dataclasses.replace(STORED, time_limit=seconds))
 
     def write_program(self, name, body):

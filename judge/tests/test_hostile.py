@@ -16,10 +16,11 @@ import time
 import unittest
 
 from runner import plans, report, sandbox
-from runner.judging import Settings, Solver, run_problems
+from runner.judging import run_problems
+from runner.records import Settings, Solver
 from runner.progress import Progress
 from runner.result_cache import ResultCache
-from runner.solution import DEFAULT_COMPILE, compile_cpp
+from runner.solution import compile_command_of, compile_cpp
 from tests.test_kit_runs import make_fixture
 
 HERE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "hostile")
@@ -102,7 +103,7 @@ class HostileSolutions(unittest.TestCase):
         if program.endswith(".py"):
             return [os.path.realpath(os.sys.executable), path]
         binary = path[:-len(".cpp")]
-        status, messages = compile_cpp(DEFAULT_COMPILE, path, binary)
+        status, messages = compile_cpp(compile_command_of(), path, binary)
         self.assertEqual(0, status, messages)
         return [binary]
 

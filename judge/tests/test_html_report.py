@@ -16,7 +16,7 @@ import unittest
 from html.parser import HTMLParser
 from urllib.parse import unquote
 
-from runner import html_report, limits
+from runner import html_report, stored_limit
 from tests import kit_fixture
 from tests.kit_fixture import Kit
 
@@ -185,7 +185,7 @@ class RenderedReport(unittest.TestCase):
 
     def test_the_limit_names_its_source_and_warnings_show_in_the_header(self):
         facts = " ".join(e.text for e in self.dom.find("div", "facts"))
-        self.assertRegex(facts, rf"time limit 0\.50 s stored in \S*sums/{re.escape(limits.FILE_NAME)} \(2026-01-01\)")
+        self.assertRegex(facts, rf"time limit 0\.50 s stored in \S*sums/{re.escape(stored_limit.FILE_NAME)} \(2026-01-01\)")
         self.assertEqual(["1"], [e.attrs["data-warnings"] for e in self.dom.find("span", "warnings")])
         self.assertEqual(["warning: sum_slow times out only within twice the limit <on test 04>"],
                          [e.text for e in self.dom.find("p", "warnings")])

@@ -19,7 +19,7 @@ import time
 import unittest
 from unittest import mock
 
-from runner import cli, limits
+from runner import cli, stored_limit
 from runner.cli import main
 from runner.work_lock import holding
 
@@ -46,7 +46,7 @@ PROGRAMS = {
 }
 PLAN = ("quick gen -n 1\nquick gen -n 2\ngen -n 3   # double_near spins here\nfile manual/four.txt\n")
 EXPECTED = ("double accepted\ndouble_slow accepted\ndouble_near time-limit\ndouble_odd wrong-answer\n")
-STORED = limits.StoredLimits(time_limit=0.2, factor=2, floor=0.2, reference="double", date="2026-01-01", cores=2,
+STORED = stored_limit.StoredLimits(time_limit=0.2, factor=2, floor=0.2, reference="double", date="2026-01-01", cores=2,
                              runs=3, times={"01": 0.02, "02": 1.0, "03": 0.02, "04": 0.02})
 GOOD_SOLUTIONS = {
     "doubler.cpp": "#include <iostream>\nint main() { long long n; std::cin >> n; std::cout << 2 * n << '\\n'; }\n",
@@ -69,14 +69,14 @@ def make_fixture(folder, time_limit=STORED.time_limit):
     problem = {"generator": "gen_double", "validator": "validate_double", "checker": "check_double",
                "reference": "double", "time_limit": {"factor": 2, "floor": 0.2}, "memory_mb": 256,
                "stress": ["-n {1..9}"]}
-    config = {"problems": {"double": problem, "broken": dict(problem, folder="broken")}}
+    config = {"problems": {"double": problem, "broken": dict(problem, folder="broken", stress=["-n x{1..1}"])}}
     for name, plan, expected in [("double", PLAN, EXPECTED), ("broken", "gen -n 1\ngen -n x1\n", "double accepted\n")]:
         os.makedirs(os.path.join(folder, name, "manual"))
         for file_name, text in [("plan.txt", plan), ("expected.txt", expected), ("manual/four.txt", "4\n")]:
             with open(os.path.join(folder, name, file_name), "w") as f:
                 f.write(text)
     stored = dataclasses.replace(STORED, time_limit=time_limit)
-    limits.write_limits(os.path.join(folder, "double", "time_limit.txt"), "double", stored)
+    stored_limit.write_limits(os.path.join(folder, "double", "time_limit.txt"), "double", stored)
     config_path = os.path.join(folder, "config.json")
     with open(config_path, "w") as f:
         json.dump(config, f)
@@ -349,6 +349,13 @@ class Faults(Fixture):
         self.assertIn("ERROR test 02 (plan.txt line 2: gen -n x1): the generator rejects it (exit 1): "
                       "gen_double: -n x1 is not a number", out)
 
+    def test_a_stress_test_is_made_as_the_verdict_run_makes_its_tests(self):
+        # The arguments the plan above rejects, drawn by stress: the same reason.
+        status, out, _ = self.runner("stress", "--problem", "broken", "--solver", "double", "--seed", "1",
+                                     "--count", "2")
+        self.assertEqual(2, status)
+        self.assertIn("test from -n x1: the generator rejects it (exit 1): gen_double: -n x1 is not a number", out)
+
 
 class Interruption(Fixture):
     def test_ctrl_c_ends_every_program_in_one_line_and_keeps_nothing_of_it(self):
@@ -400,7 +407,7 @@ class Calibration(Fixture):
         status, out, _ = self.runner("calibrate", "--problem", "double", "--runs", "3")
         self.assertEqual(0, status, out)
         self.assertIn("idle machine", out)
-        stored = limits.read_limits(os.path.join(self.dir.name, "double", "time_limit.txt"))
+        stored = stored_limit.read_limits(os.path.join(self.dir.name, "double", "time_limit.txt"))
         self.assertEqual((0.2, 3, os.cpu_count()), (stored.time_limit, stored.runs, stored.cores))
         self.assertEqual(["01", "02", "03", "04"], list(stored.times))
         self.assertLess(max(stored.times.values()), 0.1)
@@ -410,7 +417,7 @@ class LimitRule(unittest.TestCase):
     def test_factor_times_slowest_rounded_up_above_the_floor(self):
         for slowest, factor, floor, limit in [(0.49, 4, 2, 2.0), (0.8, 4, 1, 3.2), (0.801, 4, 1, 3.3),
                                               (0.05, 4, 1, 1.0), (0.5, 4, 1, 2.0)]:
-            self.assertEqual(limit, limits.limit_from(slowest, factor, floor), (slowest, factor, floor))
+            self.assertEqual(limit, stored_limit.limit_from(slowest, factor, floor), (slowest, factor, floor))
 
 
 if __name__ == "__main__":

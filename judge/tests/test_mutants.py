@@ -16,7 +16,7 @@ import textwrap
 import unittest
 from unittest import mock
 
-from runner import limits
+from runner import stored_limit
 from runner.cli import main
 from runner.mutants import engine, front_end, operators, source as sources
 
@@ -162,9 +162,9 @@ def make_sum_kit(folder, source=SUM_SOURCE):
     for name, text in [("plan.txt", "quick gen -n 1 -max 4\ngen -n 3 -max 9\n"), ("expected.txt", "sum accepted\n")]:
         with open(os.path.join(problem, name), "w") as f:
             f.write(text)
-    stored = limits.StoredLimits(time_limit=1.0, factor=1, floor=1.0, reference="sum", date="2026-01-01", cores=2,
+    stored = stored_limit.StoredLimits(time_limit=1.0, factor=1, floor=1.0, reference="sum", date="2026-01-01", cores=2,
                                  runs=1, times={"01": 0.01, "02": 0.01})
-    limits.write_limits(os.path.join(problem, limits.FILE_NAME), "sum", stored)
+    stored_limit.write_limits(os.path.join(problem, stored_limit.FILE_NAME), "sum", stored)
     config = {"compile": COMPILE, "problems": {"sum": {
         "generator": "gen_sum", "validator": "validate_sum", "checker": "check_sum", "reference": "sum",
         "reference_source": "sum.cpp", "time_limit": {"factor": 1, "floor": 1.0}, "memory_mb": 256,

@@ -19,6 +19,7 @@ from types import SimpleNamespace
 
 from runner import case_tables, export, package_check, package_content, package_judging, package_legacy, \
     package_modern, package_reading, plans, statement
+from runner.records import TimeLimit
 from tests import package_fixture
 
 JUDGE = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -191,7 +192,7 @@ class ProblemYaml(unittest.TestCase):
     def test_an_exported_2025_yaml_reads_back(self):
         problem = SimpleNamespace(name="op_walk", memory_mb=256, output_mb=8)
         content = SimpleNamespace(problem=problem, title="Operation Walk",
-                                  run=SimpleNamespace(stored=SimpleNamespace(time_limit=2.1), problem=problem))
+                                  run=SimpleNamespace(limit=TimeLimit(2.1, "stored", True, True), problem=problem))
         config = package_reading.parse_yaml(package_modern.problem_yaml(content))
         self.assertEqual("2025-09", config["problem_format_version"])
         self.assertLessEqual(set(config), package_reading.KNOWN_KEYS["2025-09"])

@@ -120,7 +120,7 @@ class ResultCacheRuns(unittest.TestCase):
         self.kit.store_limit(0.4)
         runs, started, _ = self.kit.run(self.cache())
         self.assertEqual(set(ALL_VERDICTS), solved(started))
-        self.assertEqual((0.4, "TL"), (runs[0].time_limit, verdicts(runs)[("sum_slow", "04")]))
+        self.assertEqual((0.4, "TL"), (runs[0].limit.seconds, verdicts(runs)[("sum_slow", "04")]))
 
     def test_a_recalibrated_limit_is_measured_and_keys_the_verdicts(self):
         # The reference's times set the limit, so they are measured again; the limit they give
@@ -128,19 +128,19 @@ class ResultCacheRuns(unittest.TestCase):
         cache = self.cache()
         runs, started, _ = self.kit.run(cache, recalibrate=True)
         self.assertEqual({("sum_ref", t) for t in ("01", "02", "03", "04")}, solved(started))
-        self.assertEqual(kit_fixture.TIME_FLOOR, runs[0].time_limit)
-        self.assertTrue(runs[0].limit_source.startswith("measured in this run"), runs[0].limit_source)
+        self.assertEqual(kit_fixture.TIME_FLOOR, runs[0].limit.seconds)
+        self.assertTrue(runs[0].limit.source.startswith("measured in this run"), runs[0].limit.source)
         self.assertEqual({"input": [4, 0], "validation": [4, 0], "verdict": [8, 4]}, cache.counts)
         self.assertEqual(ALL_VERDICTS, verdicts(runs))
         # The stored limit plays no part then: the verdicts under the measured one stay valid ...
         self.kit.store_limit(0.4)
         runs, started, _ = self.kit.run(self.cache(), recalibrate=True)
         self.assertEqual({("sum_ref", t) for t in ("01", "02", "03", "04")}, solved(started))
-        self.assertEqual(kit_fixture.TIME_FLOOR, runs[0].time_limit)
+        self.assertEqual(kit_fixture.TIME_FLOOR, runs[0].limit.seconds)
         # ... and judging by the stored limit again judges every verdict under it.
         runs, started, _ = self.kit.run(self.cache())
         self.assertEqual(set(ALL_VERDICTS), solved(started))
-        self.assertEqual(0.4, runs[0].time_limit)
+        self.assertEqual(0.4, runs[0].limit.seconds)
 
     def test_fresh_redoes_everything(self):
         cache = self.cache(reuse=False)

@@ -3,6 +3,7 @@ expectation rules, the kill matrix and the greedy minimal test set, stress
 templates, and the process runner's verdict inputs (exit status, signal,
 guard, memory), which are the program's own even when it is stopped."""
 
+import dataclasses
 import os
 import random
 import sys
@@ -10,7 +11,7 @@ import tempfile
 import unittest
 from unittest import mock
 
-from runner import bounds, matrix, plans, sandbox, stress
+from runner import bounds, stored_limit, matrix, plans, sandbox, stress
 from runner.expectations import is_met
 from runner.process import run_program
 
@@ -26,7 +27,7 @@ class PlanFiles(unittest.TestCase):
         self.assertEqual(("gen", ["-n", "5", "-sm", "X"], True, "small"),
                          (tests[0].kind, tests[0].args, tests[0].quick, tests[0].note))
         self.assertEqual(("file", ["manual/a.txt"], False), (tests[1].kind, tests[1].args, tests[1].quick))
-        self.assertEqual("gen -n 5 -sm X", tests[0].source)
+        self.assertEqual("gen -n 5 -sm X", tests[0].plan_line)
 
     def test_bad_plan_lines_name_their_line(self):
         for text, message in [("gen -n 1\nrun x\n", "plan:2"), ("file a b\n", "exactly one path"),
@@ -260,6 +261,79 @@ class ProcessRuns(unittest.TestCase):
         done = self.run_shell(script, memory_mb=64)
         self.assertEqual((False, "memory"), (done.ok, done.limit))
         self.assertTrue(self.run_shell(f'exec {sys.executable} -c "x = 1"', memory_mb=256).ok)
+
+
+class StoredLimitRule(unittest.TestCase):
+    """A stored limit calibrated under another rule or reference than the
+    configuration names now is stale: one line says so."""
+
+    def test_a_changed_rule_or_reference_gives_one_line(self):
+        problem = plans.Problem(name="p", folder="/kit/p", generator="g", validator="v", checker="c",
+                                reference="ref", time_factor=4, time_floor=1.0, memory_mb=256, stress=[])
+        stored = stored_limit.StoredLimits(time_limit=1.5, factor=4.0, floor=1.0, reference="ref", date="d", cores=2, runs=3)
+        self.assertEqual([], stored_limit.stale_calibration(stored, problem))
+        for changed, shown in [({"factor": 8.0}, "factor 8,"), ({"floor": 2.0}, "floor 2s,"),
+                               ({"reference": "old"}, "reference old;")]:
+            warning = stored_limit.stale_calibration(dataclasses.replace(stored, **changed), problem)
+            self.assertEqual(1, len(warning), changed)
+            self.assertIn(shown, warning[0])
+            self.assertIn("config.json says factor 4, floor 1s, reference ref: run calibrate", warning[0])
+            self.assertNotIn("\n", warning[0])
+
+
+class RunnerStructure(unittest.TestCase):
+    """The runner's modules import one another without a cycle, imports
+    inside functions included (one such import once hid a cycle); an
+    import under `if TYPE_CHECKING:` is for annotations only, never run."""
+
+    @staticmethod
+    def import_graph():
+        import ast
+        root = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "runner")
+        modules = {}
+        for folder, _, files in os.walk(root):
+            for name in files:
+                if name.endswith(".py"):
+                    path = os.path.join(folder, name)
+                    parts = os.path.relpath(path, root)[:-3].split(os.sep)
+                    modules[".".join(p for p in parts if p != "__init__")] = path
+        graph = {}
+        for module, path in modules.items():
+            package = module.split(".")[:-1] if not path.endswith("__init__.py") else module.split(".")
+            with open(path) as f:
+                tree = ast.parse(f.read(), path)
+            for node in ast.walk(tree):
+                if isinstance(node, ast.If) and ast.unparse(node.test) in ("TYPE_CHECKING", "typing.TYPE_CHECKING"):
+                    node.body = []
+            edges = set()
+            for node in ast.walk(tree):
+                if isinstance(node, ast.ImportFrom) and node.level > 0:
+                    base = package[:len(package) - (node.level - 1)] + (node.module.split(".") if node.module else [])
+                    for alias in node.names:
+                        named = ".".join(base + [alias.name])
+                        edges.add(named if named in modules else ".".join(base))
+            graph[module] = sorted(e for e in edges if e in modules and e != module)
+        return graph
+
+    def test_no_import_cycle(self):
+        graph = self.import_graph()
+        self.assertIn("judging", graph)
+        self.assertIn("result_cache", graph["judging"])
+        state, cycles = {}, []
+
+        def visit(module, path):
+            state[module] = "open"
+            for target in graph[module]:
+                if state.get(target) == "open":
+                    cycles.append(path[path.index(target):] + [target])
+                elif target not in state:
+                    visit(target, path + [target])
+            state[module] = "done"
+
+        for module in sorted(graph):
+            if module not in state:
+                visit(module, [module])
+        self.assertEqual([], cycles)
 
 
 if __name__ == "__main__":

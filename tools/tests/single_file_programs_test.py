@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Every program of the set, made into one source by tools/amalgamate.py,
-compiles alone as a contest system compiles a submission (no include path)
+compiles alone as check-package compiles a submission (no include path)
 and answers byte for byte as the built program does, with the same exit
 status, on the quick tests of its problem; eqgen writes the same tests from
 the quick plan lines.
@@ -10,7 +10,6 @@ the quick plan lines.
 One compile per program (kept in WORK_DIR by the source's hash) and two runs
 per program and quick test."""
 
-import hashlib
 import os
 import shutil
 import subprocess
@@ -20,14 +19,13 @@ from concurrent.futures import ThreadPoolExecutor
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
-sys.path.insert(0, os.path.join(ROOT, "tools"))
 sys.path.insert(0, os.path.join(ROOT, "judge"))
 sys.dont_write_bytecode = True
 
-import amalgamate  # noqa: E402
-from runner import plans  # noqa: E402
+from runner import amalgamate, plans  # noqa: E402
+from runner.package_judging import compile_program  # noqa: E402
+from runner.package_reading import PackageError  # noqa: E402
 
-COMPILE = ["g++", "-O2", "-std=gnu++23", "-static"]
 RUN_SECONDS = 60
 BUILD_DIR = WORK_DIR = None
 
@@ -43,18 +41,13 @@ def bin_path(name):
 def single_file_binary(target):
     """Amalgamates and compiles the target; (binary, compiler errors)."""
     text = amalgamate.amalgamate(BUILD_DIR, target, root=ROOT)
-    digest = hashlib.sha256(text.encode()).hexdigest()[:16]
     source = os.path.join(WORK_DIR, f"{target}.cpp")
-    binary = os.path.join(WORK_DIR, f"{target}.{digest}")
     with open(source, "w") as f:
         f.write(text)
-    if os.path.exists(binary):
-        return binary, ""
-    done = subprocess.run(COMPILE + ["-o", binary + ".partial", source], capture_output=True, text=True)
-    if done.returncode != 0:
-        return None, done.stderr
-    os.replace(binary + ".partial", binary)
-    return binary, ""
+    try:
+        return compile_program(source, WORK_DIR, WORK_DIR), ""
+    except PackageError as e:
+        return None, str(e)
 
 
 def outcome(command, stdin_path):

@@ -12,11 +12,13 @@ import os
 import random
 import shutil
 import time
-from concurrent.futures import ThreadPoolExecutor
 from dataclasses import dataclass, field
 
+from .. import pool, work_folder
 from ..expectations import AC
-from ..judging import LAUNCHER, Job, Settings, find_programs, judge, limits_of, run_problems
+from ..judging import judge, limits_of, run_problems
+from ..programs import LAUNCHER, find_programs
+from ..records import Job, Settings
 from ..result_cache import ResultCache
 from ..solution import SolutionError, compile_cpp
 from ..stress import draw_arguments, make_test
@@ -118,14 +120,7 @@ class Engine:
 
     def parallel(self, stage, items, work):
         self.progress.start(f"{self.problem.name} {stage}", len(items))
-
-        def one(item):
-            try:
-                return work(item)
-            finally:
-                self.progress.step()
-        with ThreadPoolExecutor(max_workers=self.jobs) as pool:
-            return list(pool.map(one, items))
+        return pool.run_all(self.jobs, items, work, done=self.progress.step)
 
     def mutations(self, cindex, source):
         """Every mutation of the reference's own code, and the path of the
@@ -147,7 +142,7 @@ class Engine:
         limit, and the launcher and checker."""
         # The cache sits beside the problems' work folders, which each run
         # empties, so a later run takes unchanged tests and answers from it.
-        cache = ResultCache(os.path.join(os.path.dirname(self.work), ".cache"))
+        cache = ResultCache(work_folder.cache_folder(os.path.dirname(self.work)))
         settings = Settings(bin_dirs=self.bin_dirs, work_dir=os.path.join(self.work, "plan"), jobs=self.jobs,
                             quick=False, time_limits=True, memory_limits=True, guard_seconds=60.0,
                             solver=self.problem.reference, cache=cache, sandbox=self.sandbox)
@@ -158,7 +153,7 @@ class Engine:
         quick_names = {t.name for t in self.problem.tests if t.quick}
         tests = [t for t in run.tests if t.valid]
         ordered = [t for t in tests if t.name in quick_names] + [t for t in tests if t.name not in quick_names]
-        return ordered, quick_names, limits_of(run, settings), run.time_limit
+        return ordered, quick_names, limits_of(run, settings), run.limit.seconds
 
     def tools(self, roles):
         paths, errors = find_programs(roles, self.bin_dirs)
@@ -243,17 +238,17 @@ class Engine:
 
         alive = [m for m in compiled if not m.status]
         if alive:
-            pool = self.stress_pool(seed, time_limit)
-            analysis.stress_tests = len(pool)
+            drawn_tests = self.stress_pool(seed, time_limit)
+            analysis.stress_tests = len(drawn_tests)
             stress_limits = dataclasses.replace(limits, time_limit=time_limit)
 
             def on_stress(mutant):
-                test, verdict = _first_rejection(mutant, pool, tools, stress_limits,
+                test, verdict = _first_rejection(mutant, drawn_tests, tools, stress_limits,
                                                  os.path.join(outputs, f"mutant_{mutant.number:03d}.stress.out"))
                 if test is None:
                     mutant.status = EQUIVALENT
                 else:
-                    mutant.status, mutant.stage, mutant.test, mutant.verdict = SURVIVED, "stress", test.source, verdict
+                    mutant.status, mutant.stage, mutant.test, mutant.verdict = SURVIVED, "stress", test.plan_line, verdict
             self.parallel("stress tests for survivors", alive, on_stress)
             lap("stress")
         return analysis

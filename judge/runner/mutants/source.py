@@ -6,14 +6,9 @@ refusal helpers or the functions named as reading or writing ones."""
 import fnmatch
 import os
 import re
-import sys
 from dataclasses import dataclass
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-ROOT = os.path.dirname(os.path.dirname(os.path.dirname(HERE)))
-sys.path.insert(0, os.path.join(ROOT, "tools"))
-
-import amalgamate  # noqa: E402
+from .. import amalgamate
 
 # Left alone unless a problem names its files: input readers and the
 # helpers every solver shares (refusing input, wrapping arithmetic).
@@ -36,7 +31,7 @@ class ReferenceSource:
         return self.origins[line - 1] if 0 < line <= len(self.origins) else None
 
 
-def reference_source(problem, build_dir, root=ROOT):
+def reference_source(problem, build_dir, root=amalgamate.ROOT):
     """The problem's reference as one source: its own file, or the build's
     sources of the reference target joined with their project headers."""
     if problem.reference_source:

@@ -31,7 +31,7 @@ class StoredLimits:
     cores: int
     runs: int
     load: str = ""
-    times: dict = field(default_factory=dict)   # test -> the reference's median CPU seconds
+    times: dict[str, float] = field(default_factory=dict)   # test -> the reference's median CPU seconds
 
     def slowest(self):
         """(test, seconds) of the reference's slowest test."""
@@ -80,6 +80,18 @@ def read_limits(path):
         raise LimitsError(f"{path}: no {e.args[0]} line")
     except ValueError as e:
         raise LimitsError(f"{path}: {e}")
+
+
+def stale_calibration(stored, problem):
+    """A one-line warning (in a list) when the stored limit was calibrated
+    by another rule or reference than config.json names now; else []."""
+    then = (stored.factor, stored.floor, stored.reference)
+    now = (float(problem.time_factor), float(problem.time_floor), problem.reference)
+    if then == now:
+        return []
+    return [f"{shown_path(path_of(problem))} was calibrated with factor {then[0]:g}, floor {then[1]:g}s, "
+            f"reference {then[2]}; config.json says factor {now[0]:g}, floor {now[1]:g}s, reference {now[2]}: "
+            "run calibrate"]
 
 
 def write_limits(path, problem_name, stored):
