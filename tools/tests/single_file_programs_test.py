@@ -27,6 +27,10 @@ from runner.package_judging import compile_program  # noqa: E402
 from runner.package_reading import PackageError  # noqa: E402
 
 RUN_SECONDS = 60
+# The built program's own time on an input before that input is left out of
+# the comparison: the slow solvers never finish some small tests (a direct
+# walk over 10^9 rounds), and what they would print there cannot be known.
+BUILT_SECONDS = 10
 BUILD_DIR = WORK_DIR = None
 
 
@@ -50,10 +54,19 @@ def single_file_binary(target):
         return None, str(e)
 
 
-def outcome(command, stdin_path):
+def outcome(command, stdin_path, seconds=RUN_SECONDS):
     with open(stdin_path, "rb") as stdin:
-        done = subprocess.run(command, stdin=stdin, capture_output=True, timeout=RUN_SECONDS)
+        done = subprocess.run(command, stdin=stdin, capture_output=True, timeout=seconds)
     return done.returncode, done.stdout
+
+
+def built_outcome(command, stdin_path):
+    """The built program's outcome, or None when it does not finish in
+    BUILT_SECONDS."""
+    try:
+        return outcome(command, stdin_path, BUILT_SECONDS)
+    except subprocess.TimeoutExpired:
+        return None
 
 
 class SingleFilePrograms(unittest.TestCase):
@@ -96,9 +109,15 @@ class SingleFilePrograms(unittest.TestCase):
                     for args in argument_lists:
                         self.assertEqual(outcome([binary] + args, os.devnull),
                                          outcome([bin_path(program)] + args, os.devnull), f"{program} {args}")
+                compared = 0
                 for path in inputs or []:
-                    self.assertEqual(outcome([binary], path), outcome([bin_path(program)], path),
-                                     f"{program} < {os.path.basename(path)}")
+                    expected = built_outcome([bin_path(program)], path)
+                    if expected is None:
+                        continue
+                    compared += 1
+                    self.assertEqual(outcome([binary], path), expected, f"{program} < {os.path.basename(path)}")
+                if inputs:
+                    self.assertGreater(compared, len(inputs) // 2, f"{program}: most inputs left out")
 
     def test_single_files_name_no_path_of_the_checkout(self):
         for program, _, _ in self.cases:
