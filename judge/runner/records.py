@@ -7,13 +7,24 @@ importing the run loop."""
 from __future__ import annotations
 
 from dataclasses import dataclass, field
-from typing import TYPE_CHECKING
+from typing import Callable, Protocol
 
 from .stored_limit import StoredLimits
 from .plans import PlannedTest, Problem
 
-if TYPE_CHECKING:   # for the annotation only: the cache imports this module
-    from .result_cache import ResultCache
+
+class Memo(Protocol):
+    """What the run loop asks of a result cache (result_cache.ResultCache,
+    which imports this module, so it is named here by what it does): each
+    call gives the kept value, or makes it with the function it is handed."""
+
+    def input(self, problem: Problem, planned: PlannedTest, generator: str | None, target: str,
+              make: Callable[[], str]) -> str: ...
+
+    def validation(self, problem: Problem, validator: str, target: str,
+                   validate: Callable[[], tuple]) -> tuple: ...
+
+    def verdict(self, job: Job, limits: dict, judge: Callable[[], Result], fresh: bool = False) -> Result: ...
 
 # Processes a solution may have alive at once (threads not counted).
 PROCESS_LIMIT = 32
@@ -31,7 +42,7 @@ class Settings:
     solver: str | None = None          # only this solver of the problem's list
     solutions: list[Solver] = field(default_factory=list)   # outside the lists, judged alone
     recalibrate: bool = False          # measure the limit in this run, not the stored one
-    cache: ResultCache | None = None   # None: everything afresh, nothing kept
+    cache: Memo | None = None          # None: everything afresh, nothing kept
     sandbox: bool = False              # untrusted programs run in the sandbox (sandbox.choose() decided)
 
 

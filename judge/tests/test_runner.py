@@ -283,8 +283,8 @@ class StoredLimitRule(unittest.TestCase):
 
 class RunnerStructure(unittest.TestCase):
     """The runner's modules import one another without a cycle, imports
-    inside functions included (one such import once hid a cycle); an
-    import under `if TYPE_CHECKING:` is for annotations only, never run."""
+    inside functions and those for annotations only included (one import
+    inside a method once hid a cycle)."""
 
     @staticmethod
     def import_graph():
@@ -302,9 +302,6 @@ class RunnerStructure(unittest.TestCase):
             package = module.split(".")[:-1] if not path.endswith("__init__.py") else module.split(".")
             with open(path) as f:
                 tree = ast.parse(f.read(), path)
-            for node in ast.walk(tree):
-                if isinstance(node, ast.If) and ast.unparse(node.test) in ("TYPE_CHECKING", "typing.TYPE_CHECKING"):
-                    node.body = []
             edges = set()
             for node in ast.walk(tree):
                 if isinstance(node, ast.ImportFrom) and node.level > 0:
