@@ -336,7 +336,7 @@ def _run_locked(args, problems, chosen, work, quick):
     print(f"cache: {cache.summary()}")
     print(sandbox.describe(settings.sandbox))
     print(f"report: {shown_path(page)}")
-    print(f"{verdict} ({args.profile} profile, {time.monotonic() - started:.0f}s, tests in {work})")
+    print(f"{verdict} ({args.profile} profile, {time.monotonic() - started:.0f}s, tests in {shown_path(work)})")
     return status
 
 
