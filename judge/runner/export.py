@@ -15,9 +15,8 @@ import shutil
 import sys
 import tempfile
 import zipfile
-from concurrent.futures import ThreadPoolExecutor
 
-from . import package_legacy, package_modern, report
+from . import package_legacy, package_modern, pool, report
 from .package_content import VALIDATOR_DEFINE, ExportError, amalgamate, gather
 
 # Marks an output folder as made by this export, so that a later export
@@ -119,8 +118,8 @@ def export(runs, settings, out, build_dir, versions, jobs=1, stream=sys.stdout):
             for program in [run.problem.output_validator] + list(content.kinds):
                 if program:
                     content.source(program)
-            with ThreadPoolExecutor(max_workers=max(1, min(jobs, len(versions)))) as pool:
-                built = list(pool.map(lambda v: build_version(content, v, out), versions))
+            built = pool.run_all(max(1, min(jobs, len(versions))), versions,
+                                 lambda v: build_version(content, v, out))
         except (ExportError, amalgamate.AmalgamationError, OSError) as e:
             print(f"{run.problem.name}: not exported: {e}", file=stream)
             for version in versions:

@@ -20,6 +20,11 @@ from .result_cache import ResultCache
 
 NO_CACHE = ResultCache(None)
 
+def _stopped(program, run):
+    """Why one of the kit's own programs gave no verdict: a limit stopped it."""
+    return f"the {program} was stopped ({run.limit} limit) {run.note}".rstrip()
+
+
 def run_checker(launcher, checker, test, answer, output, verdict_err, wall_limit):
     """Judges one output with the problem's checker: (verdict, the first
     line of the checker's reason)."""
@@ -27,7 +32,7 @@ def run_checker(launcher, checker, test, answer, output, verdict_err, wall_limit
     verdict = CHECKER_VERDICTS.get(checked.exit_code, FAIL) if not checked.killed else FAIL
     reason = first_line(verdict_err)
     if verdict == FAIL and checked.killed:
-        reason = f"the checker was stopped ({checked.limit} limit) {checked.note}".rstrip()
+        reason = _stopped("checker", checked)
     return verdict, reason
 
 
@@ -52,7 +57,7 @@ def make_input(problem, planned, paths, path, wall_limit=TOOL_WALL_LIMIT):
     err = work_folder.generator_log(path)
     made = run_tool(paths["launcher"], [paths["generator"]] + planned.args, os.devnull, path, err, wall_limit)
     if made.killed:
-        return f"the generator was stopped ({made.limit} limit) {made.note}".rstrip()
+        return _stopped("generator", made)
     if not made.ok:
         how = f"exit {made.exit_code}" if made.signal is None else f"signal {made.signal}"
         return f"the generator rejects it ({how}): {first_line(err)}"
@@ -67,7 +72,7 @@ def validate(paths, path, wall_limit=TOOL_WALL_LIMIT):
     if checked.ok:
         return True, "", bounds.read(report), True
     if checked.killed:
-        return False, f"the validator was stopped ({checked.limit} limit) {checked.note}".rstrip(), [], False
+        return False, _stopped("validator", checked), [], False
     return False, "invalid: " + (first_line(err) or f"validator exit {checked.exit_code}"), [], checked.exit_code == 1
 
 

@@ -10,6 +10,7 @@ import uuid
 from dataclasses import dataclass, field
 
 from . import amalgamate, statement as statement_module
+from .package_reading import NAME, PACKAGE_NAME
 from .stored_limit import path_of, shown_path
 
 
@@ -19,10 +20,6 @@ SOURCE = "Equation repair and friends"
 RIGHTS_OWNER = "The authors of Equation repair and friends"
 LICENSE = "cc by-sa"
 VALIDATOR_DEFINE = "VALIDATOR_EXIT_CODES_PACKAGE"
-# Every file and folder name inside a package.
-NAME_PATTERN = re.compile(r"^[a-zA-Z0-9_][a-zA-Z0-9_.-]{0,254}$")
-# The package's own name: it is typeset in the statement's header.
-NAME_RULE = re.compile(r"^[a-z0-9]+$")
 
 
 class ExportError(Exception):
@@ -124,7 +121,7 @@ class Content:
         for number, test in enumerate(tests, 1):
             plan = test.planned
             base = os.path.join(folder, "data", group, test_name(number, plan))
-            if not NAME_PATTERN.match(os.path.basename(base)):
+            if not NAME.match(os.path.basename(base)):
                 raise ExportError(f"test name {os.path.basename(base)} is not allowed")
             os.makedirs(os.path.dirname(base), exist_ok=True)
             copy_text(test.input, base + ".in")
@@ -135,7 +132,7 @@ class Content:
 def gather(run, settings, build_dir):
     """The Content of a problem whose expectations are met."""
     problem = run.problem
-    if not NAME_RULE.match(problem.package):
+    if not PACKAGE_NAME.match(problem.package):
         raise ExportError(f"the package name {problem.package!r} is not lower-case letters and digits only "
                           "(\"package\" in config.json)")
     statement = os.path.join(problem.folder, "statement", "problem.en.tex")

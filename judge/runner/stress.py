@@ -100,7 +100,7 @@ def stress(problem, candidate, against, bin_dirs, work_dir, seed, count, guard_s
     if against is None:
         against = Solver(problem.reference, [paths["reference"]], "accepted")
     os.makedirs(work_dir, exist_ok=True)
-    files = {k: os.path.join(work_dir, k) for k in ("test", "answer", "output", "err")}
+    files = {k: os.path.join(work_dir, k) for k in ("test", "answer", "output")}
     rng = random.Random(seed)
     limits = Limits(None, None, guard_seconds, problem.output_mb, sandbox)
     for iteration in range(1, count + 1):

@@ -37,7 +37,7 @@ class TestNames(unittest.TestCase):
                            ("gen -sm X2X -cp 2", "07-gen-smX2X-cp2")]:
             planned = plans.parse_plan(line + "\n", "plan")[0]
             self.assertEqual(name, package_content.test_name(7, planned))
-            self.assertRegex(name, package_content.NAME_PATTERN)
+            self.assertRegex(name, package_reading.NAME)
 
     def test_package_names_follow_the_name_rule(self):
         problems = plans.load_problems(os.path.join(JUDGE, "config.json"))
