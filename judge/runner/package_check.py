@@ -27,7 +27,7 @@ import tempfile
 import time
 import zipfile
 
-from . import pool, statement
+from . import package_regeneration, pool, statement
 from .arguments import positive_int
 from .programs import LAUNCHER, find_program
 from .package_judging import CORRUPTIONS, compile_program, judge_output, run_case, run_tool
@@ -256,7 +256,7 @@ def judge_modern(package, programs, submissions, cases, settings, scratch, say):
 
 def check_package(package, settings, launcher, scratch, say):
     """Returns the list of faults found."""
-    faults = []
+    faults = list(package.type_faults)
     if not PACKAGE_NAME.match(package.name):
         faults.append(f"the package name {package.name!r} is not lower-case letters and digits only")
     shown_limit = package.timelimit_file if package.version == LEGACY else package.time_limit
@@ -291,6 +291,7 @@ def check_package(package, settings, launcher, scratch, say):
             answer_faults.append(f"the output validator rejects {name}.ans: {message}")
     say(f"  {len(cases) - len(answer_faults)} of {len(cases)} answers pass the output validator")
     faults += answer_faults
+    faults += package_regeneration.check_generators(package, programs, scratch, settings, say)
     if package.version == LEGACY:
         faults += judge_legacy(package, programs, submissions, cases, settings, scratch, say)
     else:

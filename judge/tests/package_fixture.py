@@ -41,12 +41,12 @@ def make_package(root, name="sum", version="2025-09", cases=None, submissions=No
             name: "Sum"
             uuid: 6a0b7c9e-0000-4000-8000-000000000001
             limits:
-              time_limit: 1
+              time_limit: 1.0
               memory: 256
             """))
         write(os.path.join(folder, "statement", "problem.en.tex"), STATEMENT)
     else:
-        write(os.path.join(folder, "problem.yaml"), 'name: "Sum"\nlimits:\n  time_multiplier: 5\n')
+        write(os.path.join(folder, "problem.yaml"), 'name: "Sum"\nlimits:\n  time_multiplier: 5.0\n')
         write(os.path.join(folder, "problem_statement", "problem.en.tex"), STATEMENT)
         write(os.path.join(folder, ".timelimit"), "1\n")
     for case, given in (cases or CASES).items():
