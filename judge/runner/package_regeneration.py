@@ -162,7 +162,7 @@ def check_generators(package, programs, scratch, settings, say):
             with open(path, "rb") as f:
                 return _differs(f.read(), base + ".in", f"{FOLDER}/{recipe.copy}.in")
         if recipe.command[0] not in compiled:
-            return None   # named above
+            return ""   # its fault is named above, and it is not made again
         made, why = _run(programs["launcher"], [compiled[recipe.command[0]]] + recipe.command[1:], os.devnull,
                          scratch, sandbox=False)
         if made is None:
@@ -170,10 +170,12 @@ def check_generators(package, programs, scratch, settings, say):
         fault = _differs(made, base + ".in", f"the input of {recipe.text()!r}")
         return f"{FOLDER}: {recipe.group}/{recipe.name}: {fault}" if fault else None
 
-    faults += [f for f in pool.run_all(settings.jobs, found, remake) if f]
-    made = sum(1 for r in found if r.command and r.command[0] in compiled)
-    say(f"  generators: {len(found)} of {len(package.tests)} inputs made again ({made} by "
-        f"{len(compiled)} generator{'s' if len(compiled) != 1 else ''}, {len(found) - made} copies)")
+    remade = pool.run_all(settings.jobs, found, remake)
+    faults += [f for f in remade if f]
+    commands, copies = sum(1 for r in found if r.command), sum(1 for r in found if r.copy)
+    say(f"  generators: {remade.count(None)} of {len(package.tests)} inputs made again byte for byte "
+        f"({commands} by {len(compiled)} generator{'s' if len(compiled) != 1 else ''}, "
+        f"{copies} cop{'y' if copies == 1 else 'ies'})")
     faults += check_answers(package, programs, solution, scratch, settings, say)
     return faults
 
