@@ -10,8 +10,10 @@ that makes its answer:
   object for data/: `solution`, `generators` mapping a name to its source
   files, `data` mapping sample and secret to folder objects whose `data`
   maps each test's name to its command, or to `copy: PATH`);
-- legacy: generators/README.txt, the same in plain lines,
-  `data/<group>/<test>: <command>` or `data/<group>/<test>: copy <PATH>`.
+- legacy: generators/README.txt, the same in plain lines after a
+  paragraph for the reader: `solution: <path>`, `generator <name>:
+  <sources>`, and per test `data/<group>/<test>: <command>` or
+  `data/<group>/<test>: copy <PATH>`.
 
 The kit's generators seed their random source from the exact text of
 their arguments, so a command is its own seed and makes the same input

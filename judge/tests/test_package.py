@@ -22,6 +22,7 @@ from runner import case_tables, export, package_check, package_content, package_
     package_modern, package_reading, plans, statement
 from runner.records import TimeLimit
 from tests import package_fixture
+from tests.kit_fixture import kit_messages
 
 JUDGE = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 BUILD = os.path.join(os.path.dirname(JUDGE), "build")
@@ -149,7 +150,7 @@ class OutputFolder(unittest.TestCase):
                                       capture_output=True, text=True)
                 self.assertEqual(2, done.returncode, done.stderr)
                 self.assertIn(words, done.stderr)
-                self.assertEqual(1, len(done.stderr.strip().splitlines()), done.stderr)
+                self.assertEqual(1, len(kit_messages(done.stderr.strip())), done.stderr)
             done = subprocess.run([sys.executable, "-B", os.path.join(JUDGE, "run.py"), "export", "--format", "2024",
                                    "--out", os.path.join(scratch, "y")], capture_output=True, text=True)
             self.assertEqual(2, done.returncode)
