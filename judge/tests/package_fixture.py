@@ -24,6 +24,18 @@ WRONG = ("#include <cstdio>\nint main() { int a, b; std::scanf(\"%d %d\", &a, &b
 # Writes its arguments as one line: "gen 1 2" makes the input "1 2".
 GENERATOR = ("#include <cstdio>\nint main(int argc, char** argv) {\n"
              "    for (int i = 1; i < argc; ++i) std::printf(\"%s%c\", argv[i], i + 1 < argc ? ' ' : '\\n');\n}\n")
+# An output validator that takes only the answer's exact bytes.
+EXACT_OUTPUT_VALIDATOR = r"""
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <string>
+int main(int, char** argv) {
+    std::ifstream answer(argv[2]);
+    std::string want{std::istreambuf_iterator<char>(answer), {}}, got{std::istreambuf_iterator<char>(std::cin), {}};
+    return want == got ? 42 : 43;
+}
+"""
 STATEMENT = "\\problemname{Sum}\n\nPrint $a + b$.\n\n\\section*{Input}\n\nTwo integers.\n\n\\section*{Output}\n\nTheir sum.\n"
 CASES = {"sample/1": "1 2\n", "sample/2": "3 4\n", "secret/1": "10 5\n", "secret/2": "0 0\n", "secret/3": "100 100\n"}
 

@@ -424,6 +424,17 @@ class CheckFindsFaults(unittest.TestCase):
         status, text = self.run_check(cases=dict(package_fixture.CASES, **{"secret/4": "101 1\n"}))
         self.assertIn("5 of 6 cases valid; rejected: secret/4", text)
 
+    def test_the_tools_variants_of_the_sample_answers_pass_or_are_declared(self):
+        exact = {"output_validator/exact.cpp": package_fixture.EXACT_OUTPUT_VALIDATOR}
+        status, text = self.run_check(extra=exact)
+        self.assertEqual(1, status, text)
+        self.assertIn("the output validator rejects sample/1.ans with its whitespace changed", text)
+        self.assertIn("2 of 4 sample answers with swapped case or changed whitespace accepted", text)
+        declared = dict(exact, **{"data/valid_output/test_group.yaml": "output_validator_args: [space_change_sensitive]\n"})
+        status, text = self.run_check(extra=declared)
+        self.assertEqual(0, status, text)
+        self.assertIn("2 of 2 sample answers with swapped case or changed whitespace accepted", text)
+
     def test_a_legacy_limit_other_than_timelimit_is_a_warning(self):
         status, text = self.run_check(version="legacy", extra={".timelimit": "3\n"})
         self.assertEqual(0, status, text)
