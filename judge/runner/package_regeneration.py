@@ -70,6 +70,12 @@ def read_recipes(package):
             with open(path, encoding="utf-8") as f:
                 solution, generators, found, faults = reader(f.read())
             sources = {g: [os.path.join(folder, s) for s in files] for g, files in generators.items()}
+            # A command may also name a program of generators/ itself: a
+            # source file, or a folder of sources compiled together.
+            for recipe in found:
+                program = recipe.command[0] if recipe.command else None
+                if program and program not in sources and os.path.exists(os.path.join(folder, program)):
+                    sources[program] = os.path.join(folder, program)
             return solution, sources, found, faults
     wanted = YAML if package.version == MODERN else f"{YAML} or {FOLDER}/{README}"
     raise PackageError(f"no {FOLDER}/{wanted}: the tests cannot be made again from the package")

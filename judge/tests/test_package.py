@@ -18,8 +18,8 @@ import unittest
 import zipfile
 from types import SimpleNamespace
 
-from runner import case_tables, export, package_check, package_content, package_judging, package_legacy, \
-    package_modern, package_reading, plans, statement
+from runner import case_tables, export, package_check, package_content, package_generators, package_judging, \
+    package_legacy, package_modern, package_reading, plans, statement
 from runner.records import TimeLimit
 from tests import package_fixture
 from tests.kit_fixture import kit_messages
@@ -50,6 +50,31 @@ class TestNames(unittest.TestCase):
             self.assertRegex(problem.package, package_reading.PACKAGE_NAME)
         self.assertEqual("check_equation_feedback", problems["equation"].output_validator)
         self.assertIsNone(problems["replies"].output_validator)
+
+
+class GeneratorCommands(unittest.TestCase):
+    def test_a_plan_line_is_its_command_when_whitespace_splits_it_back(self):
+        problem = SimpleNamespace(generator_of=lambda planned: "gen_x")
+        for line, command in [("gen -n 5 -shape equal", ["gen_x", "-n", "5", "-shape", "equal"]),
+                              ("gen -n=-5 -salt 7", ["gen_x", "-n=-5", "-salt", "7"]),
+                              ("gen 'a b'", None), ("gen ''", None), ("gen -salt {seed}", None),
+                              ("gen -salt {seed:3}", None)]:
+            planned = plans.parse_plan(line + "\n", "plan")[0]
+            if command is None:
+                with self.assertRaises(package_content.ExportError, msg=line):
+                    package_generators.command_of(problem, planned)
+            else:
+                self.assertEqual(command, package_generators.command_of(problem, planned), line)
+
+    def test_a_kept_file_is_copied_under_its_own_path(self):
+        for path, copy in [("manual/holds.txt", "manual/holds"), ("statement/a.b.txt", "statement/a.b"),
+                           ("manual/x y.txt", None), ("../outside.txt", None)]:
+            planned = plans.parse_plan(f"file '{path}'\n", "plan")[0]
+            if copy is None:
+                with self.assertRaises(package_content.ExportError, msg=path):
+                    package_generators.copy_path(planned)
+            else:
+                self.assertEqual(copy, package_generators.copy_path(planned))
 
 
 class ContestLimits(unittest.TestCase):
@@ -367,6 +392,14 @@ class CheckFindsFaults(unittest.TestCase):
             self.assertIn("5 of 5 cases valid", text)
             self.assertIn("generators: 5 of 5 inputs made again byte for byte (4 by 1 generator, 1 copy)", text)
             self.assertIn("answers: 5 of 5 made again by /submissions/accepted/ok.cpp", text)
+
+    def test_a_command_may_name_a_source_of_generators_itself(self):
+        _, text = package_fixture.generators_listing("2025-09", package_fixture.CASES)
+        text = text.replace("generators:\n  gen: [gen.cpp]\n", "").replace('"gen ', '"gen.cpp ')
+        self.assertNotIn("gen:", text)
+        status, out = self.run_check(extra={"generators/generators.yaml": text})
+        self.assertEqual(0, status, out)
+        self.assertIn("generators: 5 of 5 inputs made again byte for byte (4 by 1 generator, 1 copy)", out)
 
     def test_each_fault_of_the_generators_is_named(self):
         def listing(version, cases):
