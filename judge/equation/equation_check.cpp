@@ -2,6 +2,7 @@
 #include "judge/equation/equation_check.hpp"
 
 #include <stdexcept>
+#include <string_view>
 
 #include "judge/support/strict_reader.hpp"
 #include "judge/support/token_stream.hpp"
@@ -24,6 +25,15 @@ Place locate(const equation::Blocks& blocks, int64_t position) {
     size_t block = 0;
     while (left >= blocks[block].size()) left -= blocks[block++].size();
     return {block, left};
+}
+
+// The answer's word in upper case: YES and NO are taken in any case, as
+// the contest systems' default comparison takes words.
+std::string upper_case(std::string_view word) {
+    std::string upper(word);
+    for (char& c : upper)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return upper;
 }
 
 }  // namespace
@@ -56,9 +66,10 @@ ParsedAnswer parse_equation_answer(const std::string& text) {
     TokenStream tokens(text);
     auto word = tokens.next();
     if (!word) return {std::nullopt, "empty output"};
-    if (*word != "YES" && *word != "NO") return {std::nullopt, "expected YES or NO, found " + quote_token(*word)};
+    std::string upper = upper_case(*word);
+    if (upper != "YES" && upper != "NO") return {std::nullopt, "expected YES or NO, found " + quote_token(*word)};
     EquationAnswer answer;
-    answer.yes = *word == "YES";
+    answer.yes = upper == "YES";
     auto integer = [&]() -> std::optional<int64_t> {
         auto token = tokens.next();
         if (!token) return std::nullopt;

@@ -115,7 +115,7 @@ def export(runs, settings, out, build_dir, versions, jobs=1, stream=sys.stdout):
             content = gather(run, settings, build_dir)
             # Every program once, before the versions share them.
             content.source(run.problem.validator, [VALIDATOR_DEFINE])
-            for program in [run.problem.output_validator] + list(content.kinds):
+            for program in [run.problem.output_validator] + list(content.kinds) + run.problem.generators():
                 if program:
                     content.source(program)
             built = pool.run_all(max(1, min(jobs, len(versions))), versions,

@@ -1,6 +1,8 @@
 """Checks contest packages of both versions of the open problem package
 format from their own files alone, as a contest system would take them:
-the package's name, the statement compiled with LuaLaTeX inside the
+the package's name, the format's type of every value of problem.yaml,
+the inputs rebuilt by the package's own generators and the answers by its
+solution (package_regeneration.py), the statement compiled with LuaLaTeX inside the
 problem-set class a system wraps it in (statement.py), the input
 validators' verdict on every case (and on corrupted copies), every answer
 through the output validator, for 2025-09 the validation data, and every
@@ -10,7 +12,11 @@ submission judged under the limits the package sets:
   tests in name order); the verdict must be the folder's; the time limit is
   the slowest accepted run x time_multiplier rounded up, compared with
   .timelimit (a warning when they differ);
-- 2025-09: on every case; the verdicts must lie in the permitted sets and
+- 2025-09: the output validator accepts every sample answer with the case
+  of its letters swapped and with its whitespace changed, as the
+  preparation tools try, unless data/valid_output/test_group.yaml declares
+  it case_sensitive or space_change_sensitive; every submission on every
+  case; the verdicts must lie in the permitted sets and
   show the required ones of submissions.yaml (or the folder's own rule);
   the time limit must be at least ac_to_time_limit x the slowest accepted
   run, and a required time limit must hold at time_limit_to_tle x the
@@ -27,11 +33,12 @@ import tempfile
 import time
 import zipfile
 
-from . import pool, statement
+from . import package_regeneration, pool, statement
 from .arguments import positive_int
 from .programs import LAUNCHER, find_program
 from .package_judging import CORRUPTIONS, compile_program, judge_output, run_case, run_tool
-from .package_reading import ACCEPT, LEGACY, LEGACY_FOLDERS, NAME, PACKAGE_NAME, REJECT, Package, PackageError
+from .package_reading import ACCEPT, LEGACY, LEGACY_FOLDERS, NAME, PACKAGE_NAME, REJECT, Package, PackageError, \
+    parse_yaml
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 LAUNCHER_DIRS = [os.path.join(ROOT, "build", "judge", "bin")]
@@ -168,6 +175,60 @@ def check_validation_data(package, programs, validators, scratch, say):
     return faults
 
 
+def declared_sensitivity(package):
+    """The words of output_validator_args in data/valid_output/test_group.yaml
+    (case_sensitive, space_change_sensitive) that spare the output validator
+    the tools' variants of the sample answers."""
+    path = os.path.join(package.folder, "data", "valid_output", "test_group.yaml")
+    if not os.path.isfile(path):
+        return set()
+    with open(path, encoding="utf-8") as f:
+        declared = parse_yaml(f.read(), "test_group.yaml").get("output_validator_args", [])
+    return set(declared if isinstance(declared, list) else str(declared).split())
+
+
+def answer_variants(package):
+    """(what, sample, output) the preparation tools feed a 2025-09 output
+    validator as valid output: every sample answer with the case of its
+    letters swapped and with its whitespace changed, each unless the
+    valid-output group declares the validator sensitive to it."""
+    declared = declared_sensitivity(package)
+    variants = []
+    if "case_sensitive" not in declared:
+        variants.append(("the case of its letters swapped", lambda data: data.swapcase()))
+    if "space_change_sensitive" not in declared:
+        variants.append(("its whitespace changed", lambda data: b"  ".join(data.split()) + b" \n"))
+    found = []
+    for name, base in package.tests:
+        if name.startswith("sample/"):
+            with open(base + ".ans", "rb") as f:
+                answer = f.read()
+            found += [(what, name, base, change(answer)) for what, change in variants]
+    return found
+
+
+def check_answer_variants(package, programs, scratch, say):
+    """2025-09 with an output validator: it accepts every answer variant."""
+    faults = []
+    variants = answer_variants(package)
+    for what, name, base, output in variants:
+        path = os.path.join(scratch, "variant.out")
+        with open(path, "wb") as f:
+            f.write(output)
+        try:
+            accepted, message = judge_output(package, programs, base, path, scratch)
+        except PackageError as e:
+            faults.append(f"{name}.ans with {what}: {e}")
+            continue
+        if not accepted:
+            faults.append(f"the output validator rejects {name}.ans with {what}{f' ({message})' if message else ''}; "
+                          "accept it, or "
+                          "declare the validator so in data/valid_output/test_group.yaml (output_validator_args)")
+    say(f"  {len(variants) - len(faults)} of {len(variants)} sample answers with swapped case or changed "
+        "whitespace accepted")
+    return faults
+
+
 def judge_legacy(package, programs, submissions, cases, settings, scratch, say):
     """Legacy: each submission up to its first failure, against its folder."""
     faults = []
@@ -256,7 +317,7 @@ def judge_modern(package, programs, submissions, cases, settings, scratch, say):
 
 def check_package(package, settings, launcher, scratch, say):
     """Returns the list of faults found."""
-    faults = []
+    faults = list(package.type_faults)
     if not PACKAGE_NAME.match(package.name):
         faults.append(f"the package name {package.name!r} is not lower-case letters and digits only")
     shown_limit = package.timelimit_file if package.version == LEGACY else package.time_limit
@@ -291,10 +352,13 @@ def check_package(package, settings, launcher, scratch, say):
             answer_faults.append(f"the output validator rejects {name}.ans: {message}")
     say(f"  {len(cases) - len(answer_faults)} of {len(cases)} answers pass the output validator")
     faults += answer_faults
+    faults += package_regeneration.check_generators(package, programs, scratch, settings, say)
     if package.version == LEGACY:
         faults += judge_legacy(package, programs, submissions, cases, settings, scratch, say)
     else:
         faults += check_validation_data(package, programs, validators, scratch, say)
+        if package.custom:
+            faults += check_answer_variants(package, programs, scratch, say)
         faults += judge_modern(package, programs, submissions, cases, settings, scratch, say)
     return faults
 

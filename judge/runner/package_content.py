@@ -89,6 +89,17 @@ def yaml_string(text):
     return '"' + text.replace("\\", "\\\\").replace('"', '\\"') + '"'
 
 
+def yaml_float(value):
+    """A float as YAML reads it back as one, also when whole: 1.0, not 1
+    (an integer where the format wants a float is skipped by the tools
+    that read the format strictly)."""
+    text = repr(float(value))
+    mantissa, e, exponent = text.partition("e")
+    if "." not in mantissa:
+        mantissa += ".0"
+    return mantissa + e + exponent
+
+
 def problem_uuid(problem):
     return uuid.uuid5(UUID_NAMESPACE, problem.name)
 
@@ -117,7 +128,9 @@ class Content:
 
     def write_tests(self, folder, group, tests, extra):
         """data/<group>/NN-name.in and .ans per test; extra(base, planned)
-        adds the version's own description beside them."""
+        adds the version's own description beside them. Returns (group,
+        name, planned, input path) of every test written."""
+        made = []
         for number, test in enumerate(tests, 1):
             plan = test.planned
             base = os.path.join(folder, "data", group, test_name(number, plan))
@@ -127,6 +140,8 @@ class Content:
             copy_text(test.input, base + ".in")
             copy_text(test.answer, base + ".ans")
             extra(base, plan)
+            made.append((group, os.path.basename(base), plan, base + ".in"))
+        return made
 
 
 def gather(run, settings, build_dir):

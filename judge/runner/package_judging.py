@@ -24,9 +24,17 @@ TOOL_WALL = 600.0
 
 def compile_program(source, cache_dir, scratch):
     """The path of the compiled program (or a PackageError with the
-    compiler's first lines)."""
-    files = [source] if os.path.isfile(source) else sorted(
-        os.path.join(source, f) for f in os.listdir(source) if f.endswith((".cpp", ".cc", ".cxx")))
+    compiler's first lines); source: one file, a folder of sources, or a
+    list of files compiled together."""
+    if isinstance(source, list):
+        files = source
+        missing = [f for f in files if not os.path.isfile(f)]
+        if missing:
+            raise PackageError(f"{', '.join(missing)}: no such source")
+        source = files[0]
+    else:
+        files = [source] if os.path.isfile(source) else sorted(
+            os.path.join(source, f) for f in os.listdir(source) if f.endswith((".cpp", ".cc", ".cxx")))
     if not files:
         raise PackageError(f"{source}: no C++ source")
     digest = hashlib.sha256(" ".join(COMPILE + COMPILE_LIBS).encode())

@@ -7,9 +7,10 @@ each one's folder."""
 import math
 import os
 
+from . import package_generators
 from .expectations import AC, TL, FAILURES, parts
 from .package_content import ExportError, LICENSE, RIGHTS_OWNER, SOURCE, VALIDATOR_DEFINE, kit_time_limit, \
-    problem_uuid, write_file, yaml_string
+    problem_uuid, write_file, yaml_float, yaml_string
 
 SAFETY_MARGIN = 2
 # A package's folder per failure kind; a wrong answer is decided by the
@@ -88,8 +89,8 @@ def problem_yaml(name, problem, custom, multiplier):
         # amount of whitespace between them.
         lines.append("validator_flags: case_sensitive")
     lines += ["limits:",
-              f"  time_multiplier: {multiplier:g}",
-              f"  time_safety_margin: {SAFETY_MARGIN}",
+              f"  time_multiplier: {yaml_float(multiplier)}",
+              f"  time_safety_margin: {yaml_float(SAFETY_MARGIN)}",
               f"  memory: {problem.memory_mb}"]
     return "\n".join(lines) + "\n"
 
@@ -109,8 +110,9 @@ def build(content, folder):
 
     def describe(base, plan):
         write_file(base + ".desc", f"{plan.plan_line}\n")
-    content.write_tests(folder, "sample", content.samples, describe)
-    content.write_tests(folder, "secret", secret, describe)
+    made = content.write_tests(folder, "sample", content.samples, describe)
+    made += content.write_tests(folder, "secret", secret, describe)
+    package_generators.write(content, folder, made, package_generators.README)
     with open(content.statement, "rb") as f:
         write_file(os.path.join(folder, "problem_statement", "problem.en.tex"), f.read())
 

@@ -9,10 +9,10 @@ says, as permitted/required verdict sets judged over every case."""
 
 import os
 
-from . import case_tables
+from . import case_tables, package_generators
 from .expectations import parts
 from .package_content import ExportError, LICENSE, RIGHTS_OWNER, SOURCE, VALIDATOR_DEFINE, kit_time_limit, \
-    problem_uuid, write_file, yaml_string
+    problem_uuid, write_file, yaml_float, yaml_string
 
 FORMAT_VERSION = "2025-09"
 # The limit is written as stored (to 0.1 s), so its resolution is 0.1 s.
@@ -74,11 +74,11 @@ def problem_yaml(content):
         f"license: {LICENSE}",
         f"rights_owner: {yaml_string(RIGHTS_OWNER)}",
         "limits:",
-        f"  time_limit: {limit:g}",
-        f"  time_resolution: {TIME_RESOLUTION:g}",
+        f"  time_limit: {yaml_float(limit)}",
+        f"  time_resolution: {yaml_float(TIME_RESOLUTION)}",
         "  time_multipliers:",
-        f"    ac_to_time_limit: {AC_TO_TIME_LIMIT:g}",
-        f"    time_limit_to_tle: {TIME_LIMIT_TO_TLE:g}",
+        f"    ac_to_time_limit: {yaml_float(AC_TO_TIME_LIMIT)}",
+        f"    time_limit_to_tle: {yaml_float(TIME_LIMIT_TO_TLE)}",
         f"  memory: {problem.memory_mb}",
         f"  output: {problem.output_mb}"]) + "\n"
 
@@ -118,8 +118,9 @@ def build(content, folder):
 
     def describe(base, plan):
         write_file(base + ".yaml", case_yaml(plan.note or plan.plan_line))
-    content.write_tests(folder, "sample", content.samples, describe)
-    content.write_tests(folder, "secret", content.secret, describe)
+    made = content.write_tests(folder, "sample", content.samples, describe)
+    made += content.write_tests(folder, "secret", content.secret, describe)
+    package_generators.write(content, folder, made, package_generators.YAML)
     invalid, outputs = write_validation_data(content, folder)
     with open(content.statement, "rb") as f:
         write_file(os.path.join(folder, "statement", "problem.en.tex"), f.read())

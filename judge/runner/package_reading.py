@@ -43,20 +43,92 @@ MODERN_FOLDERS = {
 }
 
 
+# The format's type of every scalar key of problem.yaml (a dotted path
+# below limits), per version: what a tool that reads the format strictly
+# accepts there. A float key holding an integer (time_limit: 1) is read as
+# an incompatible value and skipped; several keys may also be a mapping
+# (a name per language, a list of sources with their URLs).
+TEXT, TEXT_OR_MAP, TEXT_OR_LIST = (str,), (str, dict), (str, list)
+KEY_TYPES = {
+    LEGACY: {"type": TEXT, "name": TEXT, "uuid": TEXT, "author": TEXT, "source": TEXT, "source_url": TEXT,
+             "license": TEXT, "rights_owner": TEXT, "validation": TEXT, "validator_flags": TEXT,
+             "keywords": TEXT, "grading": (dict,), "limits": (dict,),
+             "limits.time_multiplier": (float,), "limits.time_safety_margin": (float,),
+             **{f"limits.{k}": (int,) for k in ("memory", "output", "code", "compilation_time",
+                                                "compilation_memory", "validation_time", "validation_memory",
+                                                "validation_output")}},
+    MODERN: {"problem_format_version": TEXT, "type": TEXT_OR_LIST, "name": TEXT_OR_MAP, "uuid": TEXT,
+             "version": TEXT, "credits": TEXT_OR_MAP, "source": TEXT_OR_MAP + (list,), "license": TEXT,
+             "rights_owner": TEXT_OR_MAP + (list,), "embargo_until": TEXT, "keywords": (list,),
+             "languages": TEXT_OR_LIST, "allow_file_writing": (bool,), "constants": (dict,), "limits": (dict,),
+             "limits.time_limit": (float,), "limits.time_resolution": (float,), "limits.time_multipliers": (dict,),
+             "limits.time_multipliers.ac_to_time_limit": (float,),
+             "limits.time_multipliers.time_limit_to_tle": (float,),
+             **{f"limits.{k}": (int,) for k in ("memory", "output", "code", "compilation_time",
+                                                "compilation_memory", "validation_time", "validation_memory",
+                                                "validation_output", "validation_passes")}},
+}
+TYPE_NAMES = {str: "a string", int: "an integer", float: "a float", bool: "a boolean", type(None): "null",
+              dict: "a mapping", list: "a list"}
+# A plain (unquoted) scalar's type by YAML's core schema; anything else is
+# a string.
+CORE_SCHEMA = [
+    (re.compile(r"~|null|Null|NULL|"), lambda v: None),
+    (re.compile(r"true|True|TRUE"), lambda v: True),
+    (re.compile(r"false|False|FALSE"), lambda v: False),
+    (re.compile(r"[-+]?[0-9]+"), int),
+    (re.compile(r"0o[0-7]+"), lambda v: int(v[2:], 8)),
+    (re.compile(r"0x[0-9a-fA-F]+"), lambda v: int(v[2:], 16)),
+    (re.compile(r"[-+]?(\.[0-9]+|[0-9]+(\.[0-9]*)?)([eE][-+]?[0-9]+)?"), float),
+    (re.compile(r"[-+]?\.(inf|Inf|INF)"), lambda v: float(v.replace(".", ""))),
+    (re.compile(r"\.nan|\.NaN|\.NAN"), lambda v: float("nan")),
+]
+
+
 class PackageError(Exception):
     pass
 
 
-def _scalar(value):
-    if value.startswith("[") and value.endswith("]"):
-        return [_scalar(v.strip()) for v in value[1:-1].split(",") if v.strip()]
-    if len(value) >= 2 and value[0] == value[-1] and value[0] in "'\"":
-        return value[1:-1].replace('\\"', '"').replace("\\\\", "\\")
+def resolve_plain(value):
+    """A plain scalar as YAML's core schema reads it."""
+    for pattern, convert in CORE_SCHEMA:
+        if pattern.fullmatch(value):
+            return convert(value)
     return value
 
 
-def parse_yaml(text, where="problem.yaml"):
-    """Nested maps by indentation, scalars as strings, [a, b] as lists."""
+def _scalar(value, typed=False):
+    if value.startswith("[") and value.endswith("]"):
+        return [_scalar(v.strip(), typed) for v in value[1:-1].split(",") if v.strip()]
+    if len(value) >= 2 and value[0] == value[-1] and value[0] in "'\"":
+        return value[1:-1].replace('\\"', '"').replace("\\\\", "\\")
+    return resolve_plain(value) if typed else value
+
+
+def type_faults(config, version):
+    """Every key of a typed problem.yaml (parse_yaml(typed=True)) whose
+    value is not of the format's type."""
+    faults = []
+
+    def walk(node, prefix):
+        for key, value in node.items():
+            path = prefix + key
+            allowed = KEY_TYPES[version].get(path)
+            if allowed is not None and type(value) not in allowed:
+                want = " or ".join(TYPE_NAMES[t] for t in allowed)
+                hint = f"; write {float(value)!r}" if type(value) is int and float in allowed else ""
+                faults.append(f"problem.yaml: {path} is {value!r}, {TYPE_NAMES.get(type(value), 'a value')}; "
+                              f"the format's type is {want}{hint}")
+            if isinstance(value, dict):
+                walk(value, path + ".")
+    walk(config, "")
+    return faults
+
+
+def parse_yaml(text, where="problem.yaml", typed=False):
+    """Nested maps by indentation, [a, b] as lists; scalars as strings, or
+    with typed, as YAML's core schema reads them (quoted ones strings).
+    Quoted keys lose their quotes."""
     root, stack = {}, [(-1, None)]
     stack[0] = (-1, root)
     for raw in text.splitlines():
@@ -64,7 +136,7 @@ def parse_yaml(text, where="problem.yaml"):
         if not line.strip():
             continue
         indent = len(line) - len(line.lstrip())
-        key, sep, value = line.strip().partition(":")
+        key, sep, value = _split_key(line.strip())
         if not sep:
             raise PackageError(f"{where}: cannot read the line {raw!r}")
         while stack[-1][0] >= indent:
@@ -75,13 +147,22 @@ def parse_yaml(text, where="problem.yaml"):
             parent[key] = {}
             stack.append((indent, parent[key]))
         else:
-            parent[key] = _scalar(value)
+            parent[key] = _scalar(value, typed)
     return root
 
 
-def _read_yaml(path):
+def _split_key(line):
+    """(key, ":", value) of a mapping line; a quoted key may hold a colon."""
+    if line[:1] in "'\"":
+        end = line.find(line[0], 1)
+        if end > 0 and line[end + 1:end + 2] == ":":
+            return line[1:end], ":", line[end + 2:]
+    return line.partition(":")
+
+
+def _read_yaml(path, typed=False):
     with open(path, encoding="utf-8") as f:
-        return parse_yaml(f.read(), os.path.basename(path))
+        return parse_yaml(f.read(), os.path.basename(path), typed)
 
 
 def _cases(folder, suffixes):
@@ -113,6 +194,7 @@ class Package:
         if "problem_format_version" in self.config and self.version != MODERN:
             raise PackageError(f"problem.yaml: problem_format_version {self.config['problem_format_version']} "
                                f"is neither absent (legacy) nor {MODERN}")
+        self.type_faults = type_faults(_read_yaml(path, typed=True), self.version)
         unknown = set(self.config) - KNOWN_KEYS[self.version]
         if unknown:
             raise PackageError(f"problem.yaml: unknown keys for {self.version}: {', '.join(sorted(unknown))}")

@@ -95,6 +95,16 @@ class Problem:
     def solvers(self):
         return [e.solver for e in self.expected]
 
+    def generator_of(self, planned):
+        """The program that makes the test of a "gen" plan line."""
+        return self.generator
+
+    def generators(self):
+        """Every generator of the problem: the configured one, then any
+        other a plan line names, in plan order."""
+        named = [self.generator] + [self.generator_of(t) for t in self.tests if t.kind == "gen"]
+        return list(dict.fromkeys(named))
+
     def kept_file(self, planned):
         """The path of a "file" plan line's kept test."""
         return os.path.join(self.folder, planned.args[0])

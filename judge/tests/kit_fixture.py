@@ -10,6 +10,7 @@ import dataclasses
 import io
 import json
 import os
+import re
 import shutil
 import sys
 import tempfile
@@ -19,6 +20,17 @@ from runner import stored_limit, plans
 from runner.judging import run_problems
 from runner.records import Settings
 from runner.progress import Progress
+
+# The one line the kit prints when it cannot make a sandbox (bubblewrap
+# missing, no namespaces) before it runs solutions with limits only: a test
+# of the kit's messages holds with it and without.
+SANDBOX_NOTICE = re.compile(r"judge/run\.py: .*; programs run with limits only \(no sandbox\)")
+
+
+def kit_messages(err):
+    """The lines of the kit's standard error, the sandbox notice left out."""
+    return [line for line in err.splitlines() if not SANDBOX_NOTICE.fullmatch(line)]
+
 
 # The kit's launcher, as built; CTest passes its folder.
 LAUNCHER = os.path.join(os.environ.get("KIT_BIN", os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(

@@ -22,6 +22,7 @@ from unittest import mock
 from runner import cli, stored_limit
 from runner.cli import main
 from runner.work_lock import holding
+from tests.kit_fixture import kit_messages
 
 # The kit's launcher, as built; CTest passes its folder.
 KIT_BIN = os.environ.get("KIT_BIN", os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(
@@ -372,7 +373,7 @@ class Interruption(Fixture):
                 time.sleep(3)
                 run.send_signal(signal.SIGINT)
                 out, err = run.communicate(timeout=30)
-                self.assertEqual((130, ["judge/run.py: interrupted"]), (run.returncode, err.splitlines()), out)
+                self.assertEqual((130, ["judge/run.py: interrupted"]), (run.returncode, kit_messages(err)), out)
                 self.assertEqual("", out)
                 left = [pid for pid in os.listdir("/proc") if pid.isdigit() and _command_line_holds(pid, "sleepy.py")]
                 self.assertEqual([], left)

@@ -2,11 +2,12 @@
 multiplier against a contest system's rounding, the folders of mixed
 expectations in both versions and the judging order that keeps the legacy
 ones true, submissions.yaml read back, the refusal of a foreign output
-folder, the default output comparison, problem.yaml reading, the
+folder, the default output comparison, problem.yaml reading and the
+format's type of every value written, the
 validation data from the kit's case tables (and their agreement with the
 validators and the checker), the statements compiled as a contest system
-wraps them, the faults check-package finds in a small package, and the
-check's refusal without LaTeX."""
+wraps them, the faults check-package finds in a small package (its
+generators/ among them), and the check's refusal without LaTeX."""
 
 import math
 import os
@@ -17,10 +18,11 @@ import unittest
 import zipfile
 from types import SimpleNamespace
 
-from runner import case_tables, export, package_check, package_content, package_judging, package_legacy, \
-    package_modern, package_reading, plans, statement
+from runner import case_tables, export, package_check, package_content, package_generators, package_judging, \
+    package_legacy, package_modern, package_reading, plans, statement
 from runner.records import TimeLimit
 from tests import package_fixture
+from tests.kit_fixture import kit_messages
 
 JUDGE = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 BUILD = os.path.join(os.path.dirname(JUDGE), "build")
@@ -48,6 +50,31 @@ class TestNames(unittest.TestCase):
             self.assertRegex(problem.package, package_reading.PACKAGE_NAME)
         self.assertEqual("check_equation_feedback", problems["equation"].output_validator)
         self.assertIsNone(problems["replies"].output_validator)
+
+
+class GeneratorCommands(unittest.TestCase):
+    def test_a_plan_line_is_its_command_when_whitespace_splits_it_back(self):
+        problem = SimpleNamespace(generator_of=lambda planned: "gen_x")
+        for line, command in [("gen -n 5 -shape equal", ["gen_x", "-n", "5", "-shape", "equal"]),
+                              ("gen -n=-5 -salt 7", ["gen_x", "-n=-5", "-salt", "7"]),
+                              ("gen 'a b'", None), ("gen ''", None), ("gen -salt {seed}", None),
+                              ("gen -salt {seed:3}", None)]:
+            planned = plans.parse_plan(line + "\n", "plan")[0]
+            if command is None:
+                with self.assertRaises(package_content.ExportError, msg=line):
+                    package_generators.command_of(problem, planned)
+            else:
+                self.assertEqual(command, package_generators.command_of(problem, planned), line)
+
+    def test_a_kept_file_is_copied_under_its_own_path(self):
+        for path, copy in [("manual/holds.txt", "manual/holds"), ("statement/a.b.txt", "statement/a.b"),
+                           ("manual/x y.txt", None), ("../outside.txt", None)]:
+            planned = plans.parse_plan(f"file '{path}'\n", "plan")[0]
+            if copy is None:
+                with self.assertRaises(package_content.ExportError, msg=path):
+                    package_generators.copy_path(planned)
+            else:
+                self.assertEqual(copy, package_generators.copy_path(planned))
 
 
 class ContestLimits(unittest.TestCase):
@@ -148,7 +175,7 @@ class OutputFolder(unittest.TestCase):
                                       capture_output=True, text=True)
                 self.assertEqual(2, done.returncode, done.stderr)
                 self.assertIn(words, done.stderr)
-                self.assertEqual(1, len(done.stderr.strip().splitlines()), done.stderr)
+                self.assertEqual(1, len(kit_messages(done.stderr.strip())), done.stderr)
             done = subprocess.run([sys.executable, "-B", os.path.join(JUDGE, "run.py"), "export", "--format", "2024",
                                    "--out", os.path.join(scratch, "y")], capture_output=True, text=True)
             self.assertEqual(2, done.returncode)
@@ -184,7 +211,7 @@ class ProblemYaml(unittest.TestCase):
         problem = SimpleNamespace(name="equation", memory_mb=1024)
         config = package_reading.parse_yaml(package_legacy.problem_yaml("Equation Repair", problem, True, 3.4))
         self.assertEqual("Equation Repair", config["name"])
-        self.assertEqual({"time_multiplier": "3.4", "time_safety_margin": "2", "memory": "1024"}, config["limits"])
+        self.assertEqual({"time_multiplier": "3.4", "time_safety_margin": "2.0", "memory": "1024"}, config["limits"])
         self.assertLessEqual(set(config), package_reading.KNOWN_KEYS["legacy"])
         again = package_reading.parse_yaml(package_legacy.problem_yaml("Equation Repair", problem, True, 3.4))
         self.assertEqual(config["uuid"], again["uuid"])
@@ -197,8 +224,62 @@ class ProblemYaml(unittest.TestCase):
         self.assertEqual("2025-09", config["problem_format_version"])
         self.assertLessEqual(set(config), package_reading.KNOWN_KEYS["2025-09"])
         self.assertEqual({"time_limit": "2.1", "time_resolution": "0.1", "memory": "256", "output": "8",
-                          "time_multipliers": {"ac_to_time_limit": "2", "time_limit_to_tle": "1.5"}},
+                          "time_multipliers": {"ac_to_time_limit": "2.0", "time_limit_to_tle": "1.5"}},
                          config["limits"])
+
+    def test_every_value_is_of_the_formats_type(self):
+        # Whole limits and multipliers too: they must read back as floats.
+        written = []
+        for multiplier in (5.0, 3.4, 25.0):
+            for custom in (True, False):
+                problem = SimpleNamespace(name="equation", memory_mb=1024)
+                written.append(("legacy", package_legacy.problem_yaml("Equation", problem, custom, multiplier)))
+        for limit in (1.0, 2.0, 2.9, 2.1):
+            problem = SimpleNamespace(name="op_walk", memory_mb=256, output_mb=8)
+            content = SimpleNamespace(problem=problem, title="Operation Walk",
+                                      run=SimpleNamespace(limit=TimeLimit(limit, "stored", True, True), problem=problem))
+            written.append(("2025-09", package_modern.problem_yaml(content)))
+        for version, text in written:
+            types = package_reading.KEY_TYPES[version]
+
+            def walk(node, prefix):
+                for key, value in node.items():
+                    path = prefix + key
+                    self.assertIn(path, types, (version, text))
+                    self.assertIn(type(value), types[path], (version, path, value))
+                    if isinstance(value, dict):
+                        walk(value, path + ".")
+            config = package_reading.parse_yaml(text, typed=True)
+            walk(config, "")
+            self.assertEqual([], package_reading.type_faults(config, version))
+            floats = {"legacy": ["time_multiplier", "time_safety_margin"], "2025-09": ["time_limit", "time_resolution"]}
+            for key in floats[version]:
+                self.assertIs(float, type(config["limits"][key]), (version, key))
+
+    def test_plain_scalars_read_as_yamls_core_schema_reads_them(self):
+        for text, value in [("1", 1), ("-3", -3), ("0x1F", 31), ("0o17", 15), ("1.0", 1.0), ("2.", 2.0),
+                            (".5", 0.5), ("1e3", 1000.0), ("1.0e-05", 1e-05), (".inf", float("inf")),
+                            ("true", True), ("False", False), ("~", None), ("null", None),
+                            ("2025-09", "2025-09"), ("1.0.0", "1.0.0"), ("cc by-sa", "cc by-sa"),
+                            ("0b1", "0b1"), ('"1.0"', "1.0")]:
+            read = package_reading.parse_yaml(f"key: {text}\n", typed=True)["key"]
+            self.assertEqual((type(value), value), (type(read), read), text)
+
+    def test_floats_are_written_as_floats_also_when_whole(self):
+        for value, text in [(1, "1.0"), (2.0, "2.0"), (2.9, "2.9"), (0.1, "0.1"), (25, "25.0"),
+                            (1e-05, "1.0e-05"), (1e20, "1.0e+20"), (123456.5, "123456.5")]:
+            self.assertEqual(text, package_content.yaml_float(value))
+            self.assertIs(float, type(package_reading.resolve_plain(text)), text)
+            self.assertEqual(float(value), package_reading.resolve_plain(text))
+
+    def test_a_value_of_another_type_is_named(self):
+        config = package_reading.parse_yaml("name: 7\nlimits:\n  time_limit: 1\n  memory: 256.0\n"
+                                            "  time_multipliers:\n    ac_to_time_limit: \"2.0\"\n", typed=True)
+        self.assertEqual(["problem.yaml: name is 7, an integer; the format's type is a string or a mapping",
+                          "problem.yaml: limits.time_limit is 1, an integer; the format's type is a float; write 1.0",
+                          "problem.yaml: limits.memory is 256.0, a float; the format's type is an integer",
+                          "problem.yaml: limits.time_multipliers.ac_to_time_limit is '2.0', a string; the format's "
+                          "type is a float"], package_reading.type_faults(config, "2025-09"))
 
 
 def run_program(path, args=(), given=b""):
@@ -309,6 +390,45 @@ class CheckFindsFaults(unittest.TestCase):
             status, text = self.run_check(version=version)
             self.assertEqual(0, status, text)
             self.assertIn("5 of 5 cases valid", text)
+            self.assertIn("generators: 5 of 5 inputs made again byte for byte (4 by 1 generator, 1 copy)", text)
+            self.assertIn("answers: 5 of 5 made again by /submissions/accepted/ok.cpp", text)
+
+    def test_a_command_may_name_a_source_of_generators_itself(self):
+        _, text = package_fixture.generators_listing("2025-09", package_fixture.CASES)
+        text = text.replace("generators:\n  gen: [gen.cpp]\n", "").replace('"gen ', '"gen.cpp ')
+        self.assertNotIn("gen:", text)
+        status, out = self.run_check(extra={"generators/generators.yaml": text})
+        self.assertEqual(0, status, out)
+        self.assertIn("generators: 5 of 5 inputs made again byte for byte (4 by 1 generator, 1 copy)", out)
+
+    def test_each_fault_of_the_generators_is_named(self):
+        def listing(version, cases):
+            path, text = package_fixture.generators_listing(version, cases)
+            return {"generators/" + path: text}
+        cases = package_fixture.CASES
+        fewer = {k: v for k, v in cases.items() if k != "secret/3"}
+        for version, extra, words in [
+                ("2025-09", listing("2025-09", dict(cases, **{"secret/2": "0 1\n"})),
+                 "secret/2: the input of 'gen 0 1' differs from 2.in from byte 2 (4 bytes made, 4 there)"),
+                ("legacy", listing("legacy", dict(cases, **{"secret/2": "0 1\n"})),
+                 "secret/2: the input of 'gen 0 1' differs from 2.in from byte 2"),
+                ("2025-09", listing("2025-09", fewer), "secret/3 is a test of data/ that no command or copy makes"),
+                ("legacy", listing("legacy", dict(cases, **{"secret/9": "1 1\n"})),
+                 "secret/9 is listed but is no test of data/"),
+                ("2025-09", {"generators/manual/two.in": "3 5\n"}, "generators/manual/two.in differs from 2.in"),
+                ("2025-09", {"generators/gen.cpp": "int main( {}\n"}, "the generator gen: "),
+                ("2025-09", {"generators/generators.yaml": None},
+                 "no generators/generators.yaml: the tests cannot be made again from the package"),
+                ("legacy", {"generators/README.txt": None}, "no generators/generators.yaml or generators/README.txt"),
+                ("legacy", {"generators/README.txt": listing("legacy", cases)["generators/README.txt"].replace(
+                    "accepted/ok.cpp", "accepted/none.cpp")},
+                 "the solution '/submissions/accepted/none.cpp' that makes the answers is no compiled submission"),
+                ("2025-09", {"generators/generators.yaml": listing("2025-09", cases)["generators/generators.yaml"]
+                             .replace("accepted/ok.cpp", "wrong_answer/wrong.cpp")},
+                 "the solution's answer to secret/1 differs from 1.ans from byte 0")]:
+            status, text = self.run_check(version=version, extra=extra)
+            self.assertEqual(1, status, (words, text))
+            self.assertIn(words, text)
 
     def test_each_fault_is_named(self):
         wrong_source = package_fixture.WRONG
@@ -326,13 +446,27 @@ class CheckFindsFaults(unittest.TestCase):
                 ({"extra": {"data/invalid_input/not_invalid.in": "5 20\n"}},
                  "invalid_input/not_invalid.in is accepted by every input validator"),
                 ({"extra": {"problem.yaml": "problem_format_version: 2025-09\nname: Sum\n"}},
-                 "2025-09 needs a uuid and a name")]:
+                 "2025-09 needs a uuid and a name"),
+                ({"extra": {"problem.yaml": "problem_format_version: 2025-09\nname: Sum\nuuid: 6a0b7c9e-0000\n"
+                                            "limits:\n  time_limit: 1\n"}},
+                 "limits.time_limit is 1, an integer; the format's type is a float; write 1.0")]:
             status, text = self.run_check(**changes)
             self.assertEqual(1, status, (words, text))
             self.assertIn(words, text)
         # A rejected input is named as such, and no line calls every case valid.
         status, text = self.run_check(cases=dict(package_fixture.CASES, **{"secret/4": "101 1\n"}))
         self.assertIn("5 of 6 cases valid; rejected: secret/4", text)
+
+    def test_the_tools_variants_of_the_sample_answers_pass_or_are_declared(self):
+        exact = {"output_validator/exact.cpp": package_fixture.EXACT_OUTPUT_VALIDATOR}
+        status, text = self.run_check(extra=exact)
+        self.assertEqual(1, status, text)
+        self.assertIn("the output validator rejects sample/1.ans with its whitespace changed", text)
+        self.assertIn("2 of 4 sample answers with swapped case or changed whitespace accepted", text)
+        declared = dict(exact, **{"data/valid_output/test_group.yaml": "output_validator_args: [space_change_sensitive]\n"})
+        status, text = self.run_check(extra=declared)
+        self.assertEqual(0, status, text)
+        self.assertIn("2 of 2 sample answers with swapped case or changed whitespace accepted", text)
 
     def test_a_legacy_limit_other_than_timelimit_is_a_warning(self):
         status, text = self.run_check(version="legacy", extra={".timelimit": "3\n"})
