@@ -187,9 +187,11 @@ def load_problems(config_path):
 
 
 def check_entry(name, entry, where):
-    """The faults of a configuration entry that would otherwise show only in
-    the packages: the package name, and a checker of the problem's own
-    without the packages' output validator."""
+    """The faults of a configuration entry that would otherwise show late:
+    a folder of another name (the build knows none), the package name, and
+    a checker of the problem's own without the packages' output validator."""
+    if "folder" in entry:
+        raise PlanError(f"{where}: problem {name}: no \"folder\" key is read: a problem's folder is its name")
     package = entry.get("package", name)
     if not isinstance(package, str) or not PACKAGE_NAME.match(package):
         raise PlanError(f"{where}: problem {name}: the package name {package!r} is not lower-case letters and "

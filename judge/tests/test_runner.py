@@ -79,6 +79,7 @@ class ProblemLoading(unittest.TestCase):
         for entry, files, message in [
                 ({}, {}, "plan.txt"),                                   # registered before its folder
                 ({"package": "p_q"}, self.files("p"), "package name 'p_q'"),
+                ({"folder": "q"}, self.files("p"), "folder"),
                 ({"checker": "check_p"}, self.files("p"), "output_validator"),
                 ({}, self.files("p", samples="manual/b.txt\n"), "the sample manual/b.txt"),
                 ({}, self.files("p", statement="no title\n"), "problemname"),

@@ -1,7 +1,7 @@
 // Fuzzes validate_@problem@; on every test it accepts, the reference
-// @problem@ must answer with one integer and a line feed. Both run in-process
-// through the call their main makes. Linear in the input.
-#include <climits>
+// @problem@ must answer (status 0, something on standard output, nothing on
+// standard error). Both run in-process through the call their main makes.
+// A property of the answer's shape belongs in answered_in_shape.
 #include <string>
 
 #include "fuzz/support/validated_reference.hpp"
@@ -11,15 +11,13 @@
 
 namespace {
 
-bool one_number(const std::string&, const std::string& answer) {
-    return answer.size() >= 2 && answer.back() == '\n' &&
-           fuzz::integers_then_line_feed(answer.substr(0, answer.size() - 1) + " \n", 1, LLONG_MIN, LLONG_MAX);
-}
+bool answered_in_shape(const std::string&, const std::string& answer) { return !answer.empty(); }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::check_validated_reference(std::string(reinterpret_cast<const char*>(data), size), "validate_@problem@",
-                                    judge::run_validate_@problem@, "@problem@", @problem@::run_@problem@, one_number);
+                                    judge::run_validate_@problem@, "@problem@", @problem@::run_@problem@,
+                                    answered_in_shape);
     return 0;
 }
