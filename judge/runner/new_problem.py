@@ -25,7 +25,6 @@ PLACEHOLDERS = ("@problem@", "@package@", "@title@")
 SKELETON_NOTE = "README.txt"
 TIME_RULE = {"factor": 4, "floor": 1.0}
 MEMORY_MB = 256
-STRESS = "-n {1..10} -vmin={-20..0} -vmax {0..20} -salt {1..1000000000}"
 HARNESS_ROW = "{harness:<21} {dictionary:<15} {max_len:<8} {libraries}\n"
 # Names the project's code already gives a namespace to.
 NAMESPACES = {"judge", "gen", "equation", "eqgen", "eqsolve", "fuzz", "solver_common", "testing", "std"}
@@ -171,8 +170,7 @@ def create(config_path, name, package=None, title=None):
                                    libraries=f"validate_{name}_checks"))
     written.append(os.path.relpath(harnesses, root))
     entry = {"package": package, "generator": f"gen_{name}", "validator": f"validate_{name}",
-             "checker": "check_tokens", "reference": name, "time_limit": TIME_RULE, "memory_mb": MEMORY_MB,
-             "stress": [STRESS]}
+             "checker": "check_tokens", "reference": name, "time_limit": TIME_RULE, "memory_mb": MEMORY_MB}
     with open(config_path, "w") as f:
         f.write(config_with_entry(config_text, name, entry))
     written.append(os.path.relpath(config_path, root))

@@ -211,6 +211,16 @@ def read_samples(folder):
         return [body for _, body, _ in _content_lines(f.read())]
 
 
+# What a drawn stress test adds to a plan line of the generator.
+SALT = "-salt {1..1000000000}"
+
+
+def default_templates(tests):
+    """The stress templates of a problem that names none: its quick "gen"
+    lines, small by the plan's own account, each with a drawn salt."""
+    return [f"{shlex.join(t.args)} {SALT}".strip() for t in tests if t.kind == "gen" and t.quick]
+
+
 def load_problem(name, entry, folder, where):
     if not isinstance(entry, dict):
         raise PlanError(f"{where}: problem {name}: not an object")
@@ -242,11 +252,12 @@ def load_problem(name, entry, folder, where):
         except StatementError as e:
             raise PlanError(e)
     limits = entry["time_limit"]
+    stress = list(entry.get("stress", [])) or default_templates(tests)
     return Problem(name=name, folder=folder, generator=entry["generator"], validator=entry["validator"],
                    checker=entry["checker"], reference=entry["reference"], time_factor=float(limits["factor"]),
                    time_floor=float(limits["floor"]), memory_mb=int(entry["memory_mb"]),
                    output_mb=int(entry.get("output_mb", DEFAULT_OUTPUT_MB)),
-                   stress=list(entry.get("stress", [])), tests=tests, expected=expected,
+                   stress=stress, tests=tests, expected=expected,
                    reference_source=entry.get("reference_source"),
                    mutate=list(entry.get("mutate", [])), mutate_skip=list(entry.get("mutate_skip", [])),
                    package=entry.get("package", name), output_validator=entry.get("output_validator"),

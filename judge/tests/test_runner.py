@@ -101,6 +101,13 @@ class ProblemLoading(unittest.TestCase):
             with self.assertRaises(plans.PlanError):
                 cli.selected(SimpleNamespace(problem=chosen), problems)
 
+    def test_without_templates_stress_draws_salts_for_the_quick_gen_lines(self):
+        plan = {"p/plan.txt": "quick gen -n 1 -sm X\ngen -n 9\nquick file manual/a.txt\n"}
+        problems = self.load({"p": {}, "q": {"stress": ["-n {1..3}"]}},
+                             dict(self.files("p"), **self.files("q"), **plan))
+        self.assertEqual(["-n 1 -sm X -salt {1..1000000000}"], problems["p"].stress)
+        self.assertEqual(["-n {1..3}"], problems["q"].stress)
+
     def test_samples_are_quick_tests_without_a_mark(self):
         problems = self.load({"p": {"checker": "check_p", "output_validator": None}},
                              self.files("p", samples="manual/a.txt\n"))
