@@ -2,6 +2,9 @@
 
 set(PROGRAM_DIR ${CMAKE_BINARY_DIR}/bin)
 set(TEST_BINARY_DIR ${CMAKE_BINARY_DIR}/tests)
+# What the build writes itself: every program's one-line main, and the
+# headers that only name a program's entry (add_validator).
+set(PROGRAM_ENTRY_DIR ${CMAKE_BINARY_DIR}/entries)
 
 # add_program(<name> <sources...> [LIBS <libs...>]): a console program
 # placed at build/bin/<name>.
@@ -10,6 +13,43 @@ function(add_program name)
   add_executable(${name} ${ARG_UNPARSED_ARGUMENTS})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROGRAM_DIR})
+endfunction()
+
+# add_program_entry(<out> <program> <header> <function>): writes the main of
+# <program>, which makes one call, `return <function>();`, to the program's
+# work in <header> (a path from the project root); <out> is the file's path.
+# Rewritten only when it changes, so a configure rebuilds nothing.
+function(add_program_entry out program header function)
+  set(main ${PROGRAM_ENTRY_DIR}/${program}_main.cpp)
+  file(CONFIGURE OUTPUT ${main} @ONLY CONTENT
+"// The program @program@, made by the build: its work is @function@() in @header@.
+#include \"@header@\"
+
+int main() { return @function@(); }
+")
+  set(${out} ${main} PARENT_SCOPE)
+endfunction()
+
+# add_solver(<program> NAMESPACE <namespace> [HEADER <file>] [LIBS <libs...>]
+#            [KIT]): a program of build/bin (KIT: a kit program, of
+# build/judge/bin) whose whole work is <namespace>::run_<program>() in <file>
+# of the current folder (default <program>_solver.hpp); its main is made by
+# the build (add_program_entry), and the fuzzing harnesses make the same call.
+function(add_solver program)
+  cmake_parse_arguments(ARG "KIT" "NAMESPACE;HEADER" "LIBS" ${ARGN})
+  if(NOT ARG_NAMESPACE)
+    message(FATAL_ERROR "add_solver(${program}): NAMESPACE is missing")
+  endif()
+  if(NOT ARG_HEADER)
+    set(ARG_HEADER ${program}_solver.hpp)
+  endif()
+  file(RELATIVE_PATH header ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/${ARG_HEADER})
+  add_program_entry(main ${program} ${header} ${ARG_NAMESPACE}::run_${program})
+  if(ARG_KIT)
+    add_kit_program(${program} ${main} LIBS ${ARG_LIBS})
+  else()
+    add_program(${program} ${main} LIBS ${ARG_LIBS})
+  endif()
 endfunction()
 
 # add_unit_test(<name> <sources...> [LIBS <libs...>] [PROGRAMS <programs...>]):

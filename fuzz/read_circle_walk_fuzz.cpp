@@ -13,19 +13,11 @@
 #include "fuzz/support/exit_hook.hpp"
 #include "fuzz/support/outcome.hpp"
 
-#include "solvers/circle_walk/circle_walk_driver.hpp"
+#include "solvers/circle_walk/circle_walk_solver.hpp"
 #include "solvers/circle_walk/duo_share_solver.hpp"
 #include "solvers/circle_walk/ring_share_solver.hpp"
 
 namespace {
-
-// What the programs' main functions call.
-int circle_walk_program() {
-    return circle_walk::run_circle_walk<circle_walk::KthDescentEnd>("circle_walk");
-}
-int circle_walk_bsearch_program() {
-    return circle_walk::run_circle_walk<circle_walk::BinarySearchEnd>("circle_walk_bsearch");
-}
 
 template <class T>
 void compare_with_stream(const std::string& input) {
@@ -59,13 +51,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     int64_t n = 0;
     if (first >> n && n > 65536) {
         if (n > circle_walk::MAX_WALK_POSITIONS) {
-            fuzz::answered_or_refused(fuzz::run_console(circle_walk_program, input), "circle_walk");
-            fuzz::answered_or_refused(fuzz::run_console(circle_walk_bsearch_program, input), "circle_walk_bsearch");
+            fuzz::answered_or_refused(fuzz::run_console(circle_walk::run_circle_walk, input), "circle_walk");
+            fuzz::answered_or_refused(fuzz::run_console(circle_walk::run_circle_walk_bsearch, input), "circle_walk_bsearch");
         }
         return 0;
     }
-    fuzz::answered_or_refused(fuzz::run_console(circle_walk_program, input), "circle_walk");
-    fuzz::answered_or_refused(fuzz::run_console(circle_walk_bsearch_program, input), "circle_walk_bsearch");
+    fuzz::answered_or_refused(fuzz::run_console(circle_walk::run_circle_walk, input), "circle_walk");
+    fuzz::answered_or_refused(fuzz::run_console(circle_walk::run_circle_walk_bsearch, input), "circle_walk_bsearch");
     fuzz::answered_or_refused(fuzz::run_console(circle_walk::run_duo_share, input), "duo_share");
     fuzz::answered_or_refused(fuzz::run_console(circle_walk::run_ring_share, input), "ring_share");
     return 0;

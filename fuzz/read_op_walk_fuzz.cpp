@@ -14,13 +14,10 @@
 
 #include "fuzz/support/outcome.hpp"
 
-#include "solvers/op_walk/op_walk_entry.hpp"
+#include "solvers/op_walk/op_walk_solver.hpp"
 #include "solvers/op_walk/op_walk_lift_solver.hpp"
 
 namespace {
-
-// What the programs' main functions call.
-int op_walk_program() { return op_walk::run_op_walk({"op_walk", true}); }
 
 template <class Value>
 void check_reading(const std::string& input) {
@@ -59,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string input(reinterpret_cast<const char*>(data), size);
     check_reading<uint32_t>(input);
     check_reading<int32_t>(input);
-    fuzz::answered_or_refused(fuzz::run_console(op_walk_program, input), "op_walk");
+    fuzz::answered_or_refused(fuzz::run_console(op_walk::run_op_walk, input), "op_walk");
     fuzz::answered_or_refused(fuzz::run_console(op_walk::run_op_walk_lift, input), "op_walk_lift");
     return 0;
 }

@@ -10,23 +10,15 @@
 #include "fuzz/support/validated_reference.hpp"
 
 #include "judge/circle_walk/validate_circle_walk.hpp"
-#include "solvers/circle_walk/circle_walk_driver.hpp"
+#include "solvers/circle_walk/circle_walk_solver.hpp"
 
 namespace {
-
-// What the programs' main functions call.
-int circle_walk_program() {
-    return circle_walk::run_circle_walk<circle_walk::KthDescentEnd>("circle_walk");
-}
-int circle_walk_bsearch_program() {
-    return circle_walk::run_circle_walk<circle_walk::BinarySearchEnd>("circle_walk_bsearch");
-}
 
 bool one_sum_per_turn(const std::string& input, const std::string& answer) {
     long long n = std::atoll(input.c_str());
     // A turn collects at most 10^9 steps of values within 32 bits.
     if (!fuzz::integers_then_line_feed(answer, n, -2200000000000000000LL, 2200000000000000000LL)) return false;
-    fuzz::ConsoleRun other = fuzz::run_console(circle_walk_bsearch_program, input);
+    fuzz::ConsoleRun other = fuzz::run_console(circle_walk::run_circle_walk_bsearch, input);
     return other.status == 0 && other.out == answer;
 }
 
@@ -34,7 +26,7 @@ bool one_sum_per_turn(const std::string& input, const std::string& answer) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::check_validated_reference(std::string(reinterpret_cast<const char*>(data), size), "validate_circle_walk",
-                                    judge::run_validate_circle_walk, "circle_walk", circle_walk_program,
+                                    judge::run_validate_circle_walk, "circle_walk", circle_walk::run_circle_walk,
                                     one_sum_per_turn);
     return 0;
 }

@@ -11,12 +11,9 @@
 #include "fuzz/support/validated_reference.hpp"
 
 #include "judge/op_walk/validate_op_walk.hpp"
-#include "solvers/op_walk/op_walk_entry.hpp"
+#include "solvers/op_walk/op_walk_solver.hpp"
 
 namespace {
-
-// What the programs' main functions call.
-int op_walk_program() { return op_walk::run_op_walk({"op_walk", true}); }
 
 bool one_value_per_start(const std::string& input, const std::string& answer) {
     long long n = std::atoll(input.c_str());
@@ -27,6 +24,6 @@ bool one_value_per_start(const std::string& input, const std::string& answer) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::check_validated_reference(std::string(reinterpret_cast<const char*>(data), size), "validate_op_walk",
-                                    judge::run_validate_op_walk, "op_walk", op_walk_program, one_value_per_start);
+                                    judge::run_validate_op_walk, "op_walk", op_walk::run_op_walk, one_value_per_start);
     return 0;
 }

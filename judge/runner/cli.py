@@ -9,8 +9,8 @@ import os
 import sys
 import time
 
-from . import (bounds, calibrate, export, html_report, package_check, pages, plans, process, report, result_cache,
-               sandbox, statement_command, stress, work_folder)
+from . import (bounds, calibrate, export, html_report, new_problem, package_check, pages, plans, process, report,
+               result_cache, sandbox, statement_command, stress, work_folder)
 from .mutants import engine as mutants_engine, front_end, report as mutants_report, source as mutants_source
 from .arguments import Formatter, Parser, positive_int
 from .expectations import is_valid
@@ -34,7 +34,8 @@ DEFAULT_BUDGET = 60
 DEFAULT_GUARD = 60.0
 DEFAULT_BIN_DIRS = [os.path.join(ROOT, "build", "bin"), os.path.join(ROOT, "build", "judge", "bin")]
 DEFAULT_CONFIG = os.path.join(JUDGE, "config.json")
-COMMAND_NAMES = ("run", "calibrate", "matrix", "stress", "export", "check-package", "mutants", "statement")
+COMMAND_NAMES = ("run", "calibrate", "matrix", "stress", "export", "check-package", "mutants", "statement",
+                 "new-problem")
 BUILD_COMMAND = "cmake -S . -B build && cmake --build build -j2"
 
 COMMANDS = """commands:
@@ -58,6 +59,10 @@ COMMANDS = """commands:
   mutants    mutation analysis: small wrong versions of each reference,
              judged on the plan; lists the survivors with a test that kills
              each, and the plan's mutation score
+  new-problem NAME
+             a new problem from the skeleton (judge/skeleton/): folders,
+             validator, generator, plan, reference, statement, registration;
+             it builds, runs, exports and checks before any edit
 
   python3 judge/run.py --problem P --solution FILE... [--expect EXPECTATION]
              judges new .cpp, .py or executable files (or every file of a
@@ -173,6 +178,10 @@ def build_parser():
                     help="where compile_commands.json is")
     ex.add_argument("--jobs", type=positive_int, default=os.cpu_count() or 1, help="programs run at once")
     package_check.add_arguments(command("check-package", help="judge packages from their files alone"))
+    new = command("new-problem", help="a new problem from the skeleton")
+    new.add_argument("--config", default=DEFAULT_CONFIG, metavar="FILE",
+                     help="the kit's configuration, which gets the problem's entry")
+    new_problem.add_arguments(new)
     sm = command("statement", help="each statement as a contest system shows it, as a PDF")
     common_options(sm)
     sm.add_argument("--out", metavar="DIR", default=os.path.join(ROOT, "build", "statements"),
@@ -233,10 +242,16 @@ def bin_dirs(args):
 
 
 def selected(args, problems, solver=None):
-    names = args.problem or list(problems)
-    unknown = [n for n in names if n not in problems]
+    """The chosen problems; one that is chosen but does not load is the
+    run's fault (the others' runs need none of its files)."""
+    known = getattr(problems, "names", list(problems))
+    names = args.problem or known
+    unknown = [n for n in names if n not in known]
     if unknown:
-        raise KitError(f"unknown problem {', '.join(unknown)}; known: {', '.join(problems)}")
+        raise KitError(f"unknown problem {', '.join(unknown)}; known: {', '.join(known)}")
+    for name in names:
+        if name in getattr(problems, "faults", {}):
+            raise problems.faults[name]
     chosen = [problems[n] for n in names]
     if solver:
         chosen = [p for p in chosen if solver in p.solvers()]
@@ -460,6 +475,21 @@ def command_mutants(args, problems):
     return 0
 
 
+def command_new_problem(args):
+    """Needs no other problem to load: one being added by hand may not yet."""
+    try:
+        written = new_problem.create(args.config, args.name, args.package, args.title)
+    except (new_problem.NewProblemError, ValueError, KeyError) as e:
+        return _fault(e)
+    except OSError as e:
+        return _fault(f"{e.filename}: {e.strerror}")
+    print(f"new problem {args.name}:")
+    for path in written:
+        print(f"  {path}")
+    print(new_problem.next_steps(args.name))
+    return 0
+
+
 def main(argv):
     try:
         args = parse(argv)
@@ -467,6 +497,8 @@ def main(argv):
         return _fault(e)
     if args.command == "check-package":
         return package_check.main(args)
+    if args.command == "new-problem":
+        return command_new_problem(args)
     command = {"run": command_run, "calibrate": command_calibrate, "matrix": command_matrix,
                "stress": command_stress, "export": command_export, "mutants": command_mutants,
                "statement": command_statement}[args.command]

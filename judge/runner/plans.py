@@ -6,7 +6,9 @@ Plan (judge/<problem>/plan.txt), one test per line, '#' starts a comment:
     [quick] file <path>                     a kept file, relative to the
                                             problem's folder
 Tests are numbered 01, 02, ... in plan order; "quick" marks the tests of
-the quick profile (every test belongs to the full profile).
+the quick profile (every test belongs to the full profile). The samples
+(judge/<problem>/statement/samples.txt, one kept file's path per line) are
+"file" lines of the plan and belong to the quick profile, marked or not.
 
 Expected verdicts (judge/<problem>/expected.txt), one solver per line:
     <solver> <expectation> [# why]
@@ -19,6 +21,8 @@ import shlex
 from dataclasses import dataclass, field
 
 from .expectations import FAILURES, is_valid
+from .package_reading import PACKAGE_NAME
+from .statement import StatementError, problem_title
 
 
 class PlanError(Exception):
@@ -91,6 +95,7 @@ class Problem:
     # (None: the format's default token comparison).
     package: str = ""
     output_validator: str | None = None
+    samples: list[str] = field(default_factory=list)   # statement/samples.txt
 
     def solvers(self):
         return [e.solver for e in self.expected]
@@ -153,30 +158,117 @@ def parse_expected(text, where):
     return expected
 
 
+# The checker of problems that compare tokens; any other checker is the
+# problem's own and needs its package counterpart (output_validator).
+TOKEN_CHECKER = "check_tokens"
+
+
+class Problems(dict):
+    """The problems of a configuration that load, by name; `faults` holds
+    the error of each that does not, `names` every name in the file's order."""
+
+    def __init__(self):
+        super().__init__()
+        self.faults = {}
+        self.names = []
+
+
 def load_problems(config_path):
-    """The problems of the configuration; each problem's folder is next to
-    the configuration file."""
+    """The problems of the configuration, each in the folder of its name
+    beside the configuration file. A problem whose entry or files are at
+    fault is left out and its error kept in `faults`, so that a command on
+    the other problems still runs while one is being added; a command that
+    chooses it reports the error."""
     with open(config_path) as f:
         config = json.load(f)
-    problems = {}
+    judge = os.path.dirname(os.path.abspath(config_path))
+    problems = Problems()
     for name, entry in config["problems"].items():
-        folder = os.path.join(os.path.dirname(os.path.abspath(config_path)), entry.get("folder", name))
-        plan_path = os.path.join(folder, "plan.txt")
-        expected_path = os.path.join(folder, "expected.txt")
-        with open(plan_path) as f:
-            tests = parse_plan(f.read(), plan_path)
-        with open(expected_path) as f:
-            expected = parse_expected(f.read(), expected_path)
-        if not any(e.solver == entry["reference"] and e.kind == "accepted" for e in expected):
-            raise PlanError(f"{expected_path}: the reference {entry['reference']} must be listed as accepted")
-        limits = entry["time_limit"]
-        problems[name] = Problem(name=name, folder=folder, generator=entry["generator"],
-                                 validator=entry["validator"], checker=entry["checker"],
-                                 reference=entry["reference"], time_factor=float(limits["factor"]),
-                                 time_floor=float(limits["floor"]), memory_mb=int(entry["memory_mb"]),
-                                 output_mb=int(entry.get("output_mb", DEFAULT_OUTPUT_MB)),
-                                 stress=list(entry.get("stress", [])), tests=tests, expected=expected,
-                                 reference_source=entry.get("reference_source"),
-                                 mutate=list(entry.get("mutate", [])), mutate_skip=list(entry.get("mutate_skip", [])),
-                                 package=entry.get("package", name), output_validator=entry.get("output_validator"))
+        problems.names.append(name)
+        try:
+            problems[name] = load_problem(name, entry, os.path.join(judge, name), config_path)
+        except PlanError as e:
+            problems.faults[name] = e
+        except OSError as e:
+            problems.faults[name] = PlanError(f"{e.filename}: {e.strerror}")
+        except (KeyError, ValueError, TypeError) as e:
+            problems.faults[name] = PlanError(f"{config_path}: problem {name}: not an entry of the kit: {e!r}")
     return problems
+
+
+def check_entry(name, entry, where):
+    """The faults of a configuration entry that would otherwise show late:
+    a folder of another name (the build knows none), the package name, and
+    a checker of the problem's own without the packages' output validator."""
+    if "folder" in entry:
+        raise PlanError(f"{where}: problem {name}: no \"folder\" key is read: a problem's folder is its name")
+    package = entry.get("package", name)
+    if not isinstance(package, str) or not PACKAGE_NAME.match(package):
+        raise PlanError(f"{where}: problem {name}: the package name {package!r} is not lower-case letters and "
+                        "digits only (set \"package\")")
+    if entry.get("checker") != TOKEN_CHECKER and "output_validator" not in entry:
+        raise PlanError(f"{where}: problem {name}: the checker {entry.get('checker')} is the problem's own, but "
+                        "\"output_validator\" is not set: the packages would compare tokens (null says so)")
+
+
+def read_samples(folder):
+    """The kept files shown as samples (statement/samples.txt), in order;
+    none without that file."""
+    path = os.path.join(folder, "statement", "samples.txt")
+    if not os.path.exists(path):
+        return []
+    with open(path) as f:
+        return [body for _, body, _ in _content_lines(f.read())]
+
+
+# What a drawn stress test adds to a plan line of the generator.
+SALT = "-salt {1..1000000000}"
+
+
+def default_templates(tests):
+    """The stress templates of a problem that names none: its quick "gen"
+    lines, small by the plan's own account, each with a drawn salt."""
+    return [f"{shlex.join(t.args)} {SALT}".strip() for t in tests if t.kind == "gen" and t.quick]
+
+
+def load_problem(name, entry, folder, where):
+    if not isinstance(entry, dict):
+        raise PlanError(f"{where}: problem {name}: not an object")
+    missing = [key for key in ("generator", "validator", "checker", "reference", "time_limit", "memory_mb")
+               if key not in entry]
+    if missing:
+        raise PlanError(f"{where}: problem {name}: no {', '.join(missing)}")
+    check_entry(name, entry, where)
+    plan_path = os.path.join(folder, "plan.txt")
+    expected_path = os.path.join(folder, "expected.txt")
+    with open(plan_path) as f:
+        tests = parse_plan(f.read(), plan_path)
+    with open(expected_path) as f:
+        expected = parse_expected(f.read(), expected_path)
+    if not any(e.solver == entry["reference"] and e.kind == "accepted" for e in expected):
+        raise PlanError(f"{expected_path}: the reference {entry['reference']} must be listed as accepted")
+    samples = read_samples(folder)
+    for path in samples:
+        shown = [t for t in tests if t.kind == "file" and t.args[0] == path]
+        if not shown:
+            raise PlanError(f"{os.path.join(folder, 'statement', 'samples.txt')}: the sample {path} is not a "
+                            f"'file' line of {plan_path}")
+        for planned in shown:
+            planned.quick = True
+    body = os.path.join(folder, "statement", "problem.en.tex")
+    if os.path.exists(body):
+        try:
+            problem_title(body)
+        except StatementError as e:
+            raise PlanError(e)
+    limits = entry["time_limit"]
+    stress = list(entry.get("stress", [])) or default_templates(tests)
+    return Problem(name=name, folder=folder, generator=entry["generator"], validator=entry["validator"],
+                   checker=entry["checker"], reference=entry["reference"], time_factor=float(limits["factor"]),
+                   time_floor=float(limits["floor"]), memory_mb=int(entry["memory_mb"]),
+                   output_mb=int(entry.get("output_mb", DEFAULT_OUTPUT_MB)),
+                   stress=stress, tests=tests, expected=expected,
+                   reference_source=entry.get("reference_source"),
+                   mutate=list(entry.get("mutate", [])), mutate_skip=list(entry.get("mutate_skip", [])),
+                   package=entry.get("package", name), output_validator=entry.get("output_validator"),
+                   samples=samples)

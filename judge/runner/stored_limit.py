@@ -115,3 +115,22 @@ def write_limits(path, problem_name, stored):
     lines += [f"test {name} {seconds:.3f}" for name, seconds in stored.times.items()]
     with open(path, "w") as f:
         f.write("\n".join(lines) + "\n")
+
+
+def write_floor(path, problem_name, factor, floor, reference, date):
+    """The limit file of a problem whose reference was never measured: the
+    floor of its rule, until calibrate writes the measured limit."""
+    lines = [
+        f"# Time limit of {problem_name}, written by `python3 judge/run.py new-problem`: the floor",
+        "# of its rule, not measured. Run calibrate on an otherwise idle machine",
+        "# once the reference is written.",
+        f"time_limit {float(floor):.1f}",
+        f"factor {factor:g}",
+        f"floor {floor:g}",
+        f"reference {reference}",
+        f"date {date}",
+        "cores 0",
+        "runs 0",
+    ]
+    with open(path, "w") as f:
+        f.write("\n".join(lines) + "\n")

@@ -89,7 +89,7 @@ def stress(problem, candidate, against, bin_dirs, work_dir, seed, count, guard_s
     the kit itself cannot run (missing program, invalid test, failing
     reference)."""
     if not problem.stress:
-        out.write(f"{problem.name}: no stress templates in the configuration\n")
+        out.write(f"{problem.name}: no stress templates in the configuration and no quick gen line in the plan\n")
         return 2
     roles = [("launcher", LAUNCHER), ("generator", problem.generator), ("validator", problem.validator),
              ("checker", problem.checker)] + ([("reference", problem.reference)] if against is None else [])

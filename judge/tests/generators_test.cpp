@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <climits>
 #include <filesystem>
+#include <fstream>
+#include <random>
 #include <sstream>
 
 #include "judge/tests/kit_program.hpp"
@@ -41,10 +43,18 @@ std::vector<std::string> lines(const std::string& text) {
 }
 
 struct GeneratorCase {
-    const char* generator;
-    const char* validator;
+    std::string generator;
+    std::string validator;
     std::vector<std::string> args;
+    // Whether another salt must give another test: not so for the smallest
+    // argument lists, whose one test may be the only one there is.
+    bool salt_matters = true;
 };
+
+void PrintTo(const GeneratorCase& c, std::ostream* out) {
+    *out << c.generator;
+    for (const std::string& arg : c.args) *out << " " << arg;
+}
 
 class EveryGenerator : public testing::TestWithParam<GeneratorCase> {};
 
@@ -52,6 +62,7 @@ TEST_P(EveryGenerator, SameArgumentsSameTestOtherArgumentsOtherTest) {
     const GeneratorCase& c = GetParam();
     std::string first = generate(c.generator, c.args);
     EXPECT_EQ(first, generate(c.generator, c.args));
+    if (!c.salt_matters) return;
     std::vector<std::string> salted = c.args;
     salted.insert(salted.end(), {"-salt", "2"});
     EXPECT_NE(first, generate(c.generator, salted));
@@ -68,7 +79,72 @@ TEST_P(EveryGenerator, TestsPassTheValidator) {
     }
 }
 
-const std::vector<GeneratorCase> generator_cases = {
+// Argument lists of the problems' stress templates (judge/config.json, as
+// the build lists them in GENERATOR_CASES): from each template, one with
+// every placeholder at its first choice or lowest value, one at its last or
+// highest (another salt need not change these), and one drawn. {a..b} stands for an integer of a..b, {x|y} for a
+// word, as the runner's stress mode reads them.
+class TemplateExpansion {
+public:
+    enum Pick { lowest, highest, drawn };
+
+    TemplateExpansion(Pick pick, uint64_t seed) : pick_(pick), random_(seed) {}
+
+    std::vector<std::string> expand(const std::string& text) {
+        std::string out;
+        size_t at = 0;
+        for (size_t open; (open = text.find('{', at)) != std::string::npos;) {
+            size_t close = text.find('}', open);
+            if (close == std::string::npos) break;
+            out += text.substr(at, open - at) + choose(text.substr(open + 1, close - open - 1));
+            at = close + 1;
+        }
+        out += text.substr(at);
+        std::istringstream words(out);
+        std::vector<std::string> args;
+        for (std::string word; words >> word;) args.push_back(word);
+        return args;
+    }
+
+private:
+    std::string choose(const std::string& body) {
+        size_t dots = body.find("..");
+        if (dots != std::string::npos && body.find('|') == std::string::npos) {
+            int64_t lo = std::stoll(body.substr(0, dots)), hi = std::stoll(body.substr(dots + 2));
+            if (pick_ != drawn) return std::to_string(pick_ == lowest ? lo : hi);
+            return std::to_string(std::uniform_int_distribution<int64_t>(lo, hi)(random_));
+        }
+        std::vector<std::string> words;
+        std::istringstream parts(body);
+        for (std::string word; std::getline(parts, word, '|');) words.push_back(word);
+        if (pick_ != drawn) return pick_ == lowest ? words.front() : words.back();
+        return words[std::uniform_int_distribution<size_t>(0, words.size() - 1)(random_)];
+    }
+
+    Pick pick_;
+    std::mt19937_64 random_;
+};
+
+std::vector<GeneratorCase> configured_cases() {
+    std::vector<GeneratorCase> cases;
+    std::ifstream listed(GENERATOR_CASES);
+    uint64_t seed = 1;
+    for (std::string line; std::getline(listed, line);) {
+        std::istringstream fields(line);
+        std::string generator, validator, text;
+        fields >> generator >> validator;
+        std::getline(fields >> std::ws, text);
+        for (auto pick : {TemplateExpansion::lowest, TemplateExpansion::highest, TemplateExpansion::drawn}) {
+            bool salt_matters = pick == TemplateExpansion::drawn;
+            cases.push_back({generator, validator, TemplateExpansion(pick, seed++).expand(text), salt_matters});
+            if (text.find('{') == std::string::npos) break;  // one list is all it gives
+        }
+    }
+    return cases;
+}
+
+// Cases of particular options, beside those of the templates.
+const std::vector<GeneratorCase> own_cases = {
     GeneratorCase{"gen_circle_walk", "validate_circle_walk", {"-n", "30", "-shape", "sparse"}},
     GeneratorCase{"gen_circle_walk", "validate_circle_walk", {"-n", "30", "-shape", "extreme"}},
     GeneratorCase{"gen_circle_walk", "validate_circle_walk", {"-n", "30", "-amax", "1000000000"}},
@@ -79,22 +155,19 @@ const std::vector<GeneratorCase> generator_cases = {
     GeneratorCase{"gen_replies", "validate_replies", {"-zmax", "2147483646"}},
     GeneratorCase{"eqgen", "validate_equation", {"-n", "30", "-cp", "2", "-sm", "X1X"}}};
 
-INSTANTIATE_TEST_SUITE_P(
-    Kit, EveryGenerator, testing::ValuesIn(generator_cases),
-    [](const testing::TestParamInfo<GeneratorCase>& info) { return std::to_string(info.index) + "_" + info.param.generator; });
+const std::vector<GeneratorCase> configured = configured_cases();
 
-// Every problem of judge/config.json (its generator and validator, passed
-// in by the build) has cases above.
-TEST(ConfiguredProblems, EveryGeneratorHasCases) {
-    std::istringstream pairs(CONFIGURED_GENERATORS);
-    int problems = 0;
-    for (std::string pair; pairs >> pair; ++problems) {
-        bool listed = std::any_of(generator_cases.begin(), generator_cases.end(), [&pair](const GeneratorCase& c) {
-            return pair == std::string(c.generator) + ":" + c.validator;
-        });
-        EXPECT_TRUE(listed) << pair << " (generator:validator of a problem in judge/config.json) has no GeneratorCase";
-    }
-    EXPECT_GT(problems, 0) << "no problem passed in by the build";
+std::string case_name(const testing::TestParamInfo<GeneratorCase>& info) {
+    return std::to_string(info.index) + "_" + info.param.generator;
+}
+
+INSTANTIATE_TEST_SUITE_P(Configured, EveryGenerator, testing::ValuesIn(configured), case_name);
+INSTANTIATE_TEST_SUITE_P(Options, EveryGenerator, testing::ValuesIn(own_cases), case_name);
+
+// The build lists every problem of judge/config.json, with or without
+// templates: none listed means the list was not read.
+TEST(ConfiguredProblems, EveryProblemIsListed) {
+    EXPECT_FALSE(configured.empty()) << "no problem in " << GENERATOR_CASES;
 }
 
 TEST(CircleWalkGenerator, EqualCountsAndValueRanges) {

@@ -121,7 +121,8 @@ class Kit:
         self.write("sums/plan.txt", PLAN)
         self.write("sums/expected.txt", EXPECTED)
         self.write("config.json", json.dumps({"problems": {"sums": {
-            "generator": "gen_sums", "validator": "validate_sums", "checker": "check_sums", "reference": "sum_ref",
+            "generator": "gen_sums", "validator": "validate_sums", "checker": "check_sums", "output_validator": None,
+            "reference": "sum_ref",
             "time_limit": {"factor": 1, "floor": TIME_FLOOR}, "memory_mb": 256}}}))
         self.store_limit(TIME_FLOOR)
 

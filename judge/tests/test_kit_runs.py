@@ -68,9 +68,9 @@ def make_fixture(folder, time_limit=STORED.time_limit):
         os.chmod(path, os.stat(path).st_mode | stat.S_IXUSR)
     shutil.copy(os.path.join(KIT_BIN, "kit_run"), programs)
     problem = {"generator": "gen_double", "validator": "validate_double", "checker": "check_double",
-               "reference": "double", "time_limit": {"factor": 2, "floor": 0.2}, "memory_mb": 256,
+               "output_validator": None, "reference": "double", "time_limit": {"factor": 2, "floor": 0.2}, "memory_mb": 256,
                "stress": ["-n {1..9}"]}
-    config = {"problems": {"double": problem, "broken": dict(problem, folder="broken", stress=["-n x{1..1}"])}}
+    config = {"problems": {"double": problem, "broken": dict(problem, stress=["-n x{1..1}"])}}
     for name, plan, expected in [("double", PLAN, EXPECTED), ("broken", "gen -n 1\ngen -n x1\n", "double accepted\n")]:
         os.makedirs(os.path.join(folder, name, "manual"))
         for file_name, text in [("plan.txt", plan), ("expected.txt", expected), ("manual/four.txt", "4\n")]:

@@ -166,8 +166,8 @@ def make_sum_kit(folder, source=SUM_SOURCE):
                                  runs=1, times={"01": 0.01, "02": 0.01})
     stored_limit.write_limits(os.path.join(problem, stored_limit.FILE_NAME), "sum", stored)
     config = {"compile": COMPILE, "problems": {"sum": {
-        "generator": "gen_sum", "validator": "validate_sum", "checker": "check_sum", "reference": "sum",
-        "reference_source": "sum.cpp", "time_limit": {"factor": 1, "floor": 1.0}, "memory_mb": 256,
+        "generator": "gen_sum", "validator": "validate_sum", "checker": "check_sum", "output_validator": None,
+        "reference": "sum", "reference_source": "sum.cpp", "time_limit": {"factor": 1, "floor": 1.0}, "memory_mb": 256,
         # Small numbers, and numbers past 32 bits.
         "stress": ["-n {1..3} -max {1|5000000000}"]}}}
     path = os.path.join(folder, "config.json")

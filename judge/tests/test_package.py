@@ -42,14 +42,20 @@ class TestNames(unittest.TestCase):
             self.assertRegex(name, package_reading.NAME)
 
     def test_package_names_follow_the_name_rule(self):
+        # Every configured problem loads, so its package name passed the
+        # rule and a checker of its own has a counterpart for the packages
+        # named (or token comparison chosen with null); each name is its own,
+        # and a named counterpart is built.
         problems = plans.load_problems(os.path.join(JUDGE, "config.json"))
-        self.assertEqual({"equation": "equation", "circle_walk": "circlewalk", "op_walk": "opwalk",
-                          "gap_window": "gapwindow", "replies": "replies"},
-                         {name: p.package for name, p in problems.items()})
+        self.assertEqual({}, problems.faults)
+        self.assertEqual(problems.names, list(problems))
+        packages = [p.package for p in problems.values()]
+        self.assertEqual(len(packages), len(set(packages)), packages)
         for problem in problems.values():
             self.assertRegex(problem.package, package_reading.PACKAGE_NAME)
-        self.assertEqual("check_equation_feedback", problems["equation"].output_validator)
-        self.assertIsNone(problems["replies"].output_validator)
+            if problem.output_validator:
+                self.assertTrue(os.path.isfile(os.path.join(KIT_BIN, problem.output_validator)),
+                                f"{problem.name}: {problem.output_validator}")
 
 
 class GeneratorCommands(unittest.TestCase):

@@ -4,14 +4,16 @@ templates, and the process runner's verdict inputs (exit status, signal,
 guard, memory), which are the program's own even when it is stopped."""
 
 import dataclasses
+import json
 import os
 import random
 import sys
 import tempfile
 import unittest
+from types import SimpleNamespace
 from unittest import mock
 
-from runner import bounds, stored_limit, matrix, plans, sandbox, stress
+from runner import bounds, cli, stored_limit, matrix, plans, sandbox, stress
 from runner.expectations import is_met
 from runner.process import run_program
 
@@ -45,6 +47,73 @@ class PlanFiles(unittest.TestCase):
                      "a accepted+time-limit\n", "a time-limit+time-limit\n", "a time-limit?\n"]:
             with self.assertRaises(plans.PlanError):
                 plans.parse_expected(text, "exp")
+
+
+class ProblemLoading(unittest.TestCase):
+    """A problem's faults are found when it is loaded, each kept to its
+    problem, so that the others still load."""
+
+    ENTRY = {"generator": "g", "validator": "v", "checker": "check_tokens", "reference": "ref",
+             "time_limit": {"factor": 4, "floor": 1.0}, "memory_mb": 256}
+
+    def load(self, entries, files):
+        folder = tempfile.TemporaryDirectory()
+        self.addCleanup(folder.cleanup)
+        for path, text in files.items():
+            os.makedirs(os.path.dirname(os.path.join(folder.name, path)), exist_ok=True)
+            with open(os.path.join(folder.name, path), "w") as f:
+                f.write(text)
+        config = os.path.join(folder.name, "config.json")
+        with open(config, "w") as f:
+            json.dump({"problems": {name: dict(self.ENTRY, **entry) for name, entry in entries.items()}}, f)
+        return plans.load_problems(config)
+
+    def files(self, name, samples=None, statement="\\problemname{P}\n"):
+        files = {f"{name}/plan.txt": "file manual/a.txt\ngen -n 1\n", f"{name}/expected.txt": "ref accepted\n",
+                 f"{name}/statement/problem.en.tex": statement}
+        if samples is not None:
+            files[f"{name}/statement/samples.txt"] = samples
+        return files
+
+    def test_each_fault_stays_with_its_problem(self):
+        for entry, files, message in [
+                ({}, {}, "plan.txt"),                                   # registered before its folder
+                ({"package": "p_q"}, self.files("p"), "package name 'p_q'"),
+                ({"folder": "q"}, self.files("p"), "folder"),
+                ({"checker": "check_p"}, self.files("p"), "output_validator"),
+                ({}, self.files("p", samples="manual/b.txt\n"), "the sample manual/b.txt"),
+                ({}, self.files("p", statement="no title\n"), "problemname"),
+                ({"memory_mb": "a lot"}, self.files("p"), "problem p")]:
+            problems = self.load({"p": entry, "fine": {}}, dict(files, **self.files("fine")))
+            self.assertEqual(["p", "fine"], problems.names)
+            self.assertEqual(["fine"], list(problems))
+            self.assertIn(message, str(problems.faults["p"]))
+
+    def test_a_name_with_an_underscore_needs_its_package_name(self):
+        problems = self.load({"p_q": {"package": "pq"}, "r_s": {}}, dict(self.files("p_q"), **self.files("r_s")))
+        self.assertEqual("pq", problems["p_q"].package)
+        self.assertIn("package name 'r_s'", str(problems.faults["r_s"]))
+
+    def test_a_command_reports_the_fault_of_a_chosen_problem_only(self):
+        problems = self.load({"p": {}, "fine": {}}, self.files("fine"))
+        self.assertEqual(["fine"], [p.name for p in cli.selected(SimpleNamespace(problem=["fine"]), problems)])
+        for chosen in (None, ["p"]):
+            with self.assertRaises(plans.PlanError):
+                cli.selected(SimpleNamespace(problem=chosen), problems)
+
+    def test_without_templates_stress_draws_salts_for_the_quick_gen_lines(self):
+        plan = {"p/plan.txt": "quick gen -n 1 -sm X\ngen -n 9\nquick file manual/a.txt\n"}
+        problems = self.load({"p": {}, "q": {"stress": ["-n {1..3}"]}},
+                             dict(self.files("p"), **self.files("q"), **plan))
+        self.assertEqual(["-n 1 -sm X -salt {1..1000000000}"], problems["p"].stress)
+        self.assertEqual(["-n {1..3}"], problems["q"].stress)
+
+    def test_samples_are_quick_tests_without_a_mark(self):
+        problems = self.load({"p": {"checker": "check_p", "output_validator": None}},
+                             self.files("p", samples="manual/a.txt\n"))
+        self.assertEqual(["manual/a.txt"], problems["p"].samples)
+        self.assertEqual([True, False], [t.quick for t in problems["p"].tests])
+        self.assertIsNone(problems["p"].output_validator)
 
 
 class Expectations(unittest.TestCase):

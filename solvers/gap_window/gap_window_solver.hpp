@@ -2,7 +2,7 @@
 // weight reaches K, the smallest largest gap between neighbours. One binary
 // search per start over prefix sums and one range-maximum query per start:
 // O(n log n) time, O(n) memory. The whole program behind one call, which
-// gap_window.cpp's main makes and the fuzzing harnesses make in-process.
+// its main makes and the fuzzing harnesses make in-process.
 #pragma once
 
 #include <algorithm>

@@ -1,5 +1,5 @@
-// Cycle solver of the operation walk; see op_walk_solver.hpp.
-#include "solvers/op_walk/op_walk_solver.hpp"
+// Cycle solver of the operation walk; see op_walk_answers.hpp.
+#include "solvers/op_walk/op_walk_answers.hpp"
 
 #include <algorithm>
 

@@ -1,5 +1,6 @@
-// The circle walk: every turn i makes a_i steps from the walk pointer and
-// collects the values it steps on. Whole laps are taken in bulk from the
+// circle_walk and circle_walk_bsearch, each behind one call (its main, and
+// the fuzzing harnesses). The circle walk: every turn i makes a_i steps from
+// the walk pointer and collects the values it steps on. Whole laps are taken in bulk from the
 // tree's root, the rest of the lap and the partial lap by range operations,
 // so a run costs O(n log n) tree operations plus the end searches.
 #pragma once
@@ -122,7 +123,7 @@ int64_t walk_turn(WalkSegmentTree& t, int32_t n, int32_t& cur, int32_t k) {
 // followed by a space, then a line feed. Input outside what the tree can
 // hold is refused with a message and status 1 before anything is written.
 template <class EndSearch>
-int run_circle_walk(const char* program) {
+int walk_every_turn(const char* program) {
     std::ios::sync_with_stdio(false);
     std::cin.tie(nullptr);
     IntegerReader in(std::cin);
@@ -153,5 +154,13 @@ int run_circle_walk(const char* program) {
     std::cout.write(block.data(), static_cast<std::streamsize>(used));
     return 0;
 }
+
+// circle_walk: the partial lap's end found by one descent of the tree
+// (find_kth); O(n log n) time, 2*size tree cells.
+inline int run_circle_walk() { return walk_every_turn<KthDescentEnd>("circle_walk"); }
+
+// circle_walk_bsearch: the partial lap's end found by binary search over
+// counting queries; O(n log^2 n) time, the same output.
+inline int run_circle_walk_bsearch() { return walk_every_turn<BinarySearchEnd>("circle_walk_bsearch"); }
 
 }  // namespace circle_walk
