@@ -10,6 +10,7 @@ import sys
 import tempfile
 import unittest
 from unittest import mock
+from types import SimpleNamespace
 
 from runner import bounds, stored_limit, matrix, plans, sandbox, stress
 from runner.expectations import is_met
@@ -172,6 +173,26 @@ class BoundCoverage(unittest.TestCase):
     def test_every_bound_reached_leaves_nothing_to_say(self):
         rows = bounds.coverage([bounds.parse("bound -3 3 -3 0 x\n"), bounds.parse("bound -3 3 3 3 x\n")])
         self.assertEqual([], bounds.unreached(rows))
+
+    def test_a_bound_the_plan_declares_unreachable_is_shown_with_its_reason_and_a_false_one_named(self):
+        declared = plans.parse_unreachable("gen -n 5\nunreachable upper m * k: k <= 3 here   # why\n"
+                                           "unreachable lower n: needs n = 1\nunreachable upper t: no t\n", "plan")
+        self.assertEqual({("m * k", "upper"): "k <= 3 here", ("n", "lower"): "needs n = 1", ("t", "upper"): "no t"},
+                         declared)
+        run = SimpleNamespace(problem=SimpleNamespace(unreachable=declared), tests=[
+            SimpleNamespace(valid=True, bounds=bounds.parse("bound 0 9 3 5 m * k\nbound 1 5 1 5 n\n"))])
+        rows = bounds.problem_coverage(run)
+        self.assertEqual(["m * k never below 3 of 0"], bounds.unreached(rows))
+        self.assertEqual(["   bound not reached: m * k never below 3 of 0",
+                          "   bound m * k never above 5 of 9, cannot be reached: k <= 3 here",
+                          "   bound declared unreachable in the plan but reached: the lower bound of n",
+                          "   bound declared unreachable in the plan, but the validator reports no such quantity: "
+                          "the upper bound of t"], bounds.format_lines(run))
+        self.assertEqual(["gen -n 5"], [t.plan_line for t in plans.parse_plan("gen -n 5\nunreachable upper n: x\n", "p")])
+        for wrong in ("unreachable top n: x", "unreachable upper n", "unreachable upper n:",
+                      "unreachable upper n: x\nunreachable upper n: y"):
+            with self.assertRaises(plans.PlanError):
+                plans.parse_unreachable(wrong + "\n", "plan")
 
     def test_large_figures_are_grouped(self):
         rows = bounds.coverage([bounds.parse("bound 1 2147483647 1 2000000000 x\n")])
