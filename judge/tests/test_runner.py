@@ -74,6 +74,13 @@ class Expectations(unittest.TestCase):
         self.assertTrue(is_met("wrong-answer+time-limit", ["AC", "WA"], time_limits=False))
         self.assertFalse(is_met("wrong-answer+time-limit", ["WA", "TL", "RE"]))
 
+    def test_a_run_time_error_is_a_crash_or_a_refusal_and_nothing_else(self):
+        self.assertTrue(is_met("run-time-error", ["AC", "RE"]))
+        self.assertFalse(is_met("run-time-error", ["AC", "WA"]))
+        self.assertFalse(is_met("run-time-error", ["RE", "TL"]))
+        self.assertTrue(is_met("wrong-answer+run-time-error+time-limit?", ["WA", "RE", "TL", "AC"]))
+        self.assertFalse(is_met("wrong-answer+run-time-error+time-limit?", ["WA", "TL"]))
+
     def test_optional_kinds_may_show(self):
         self.assertTrue(is_met("wrong-answer+time-limit?", ["AC", "WA"]))
         self.assertTrue(is_met("wrong-answer+time-limit?", ["TL", "WA"]))
