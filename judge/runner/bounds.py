@@ -93,10 +93,6 @@ def cannot_be_reached(rows):
             for _, reached, phrase, why in _sides(row) if not reached and why]
 
 
-def declared_but_reached(rows):
-    """The declarations that a test proves wrong: "<side> bound of <what>"."""
-    return [f"the {side} bound of {row.what}" for row in rows for side, reached, _, why in _sides(row)
-            if reached and why]
 
 
 def problem_coverage(run):
@@ -110,22 +106,23 @@ def problem_coverage(run):
     return rows
 
 
-def undeclarable(run, rows):
-    """The plan's declarations that name no quantity of the report."""
+def declaration_warnings(run):
+    """The plan's declarations of unreachable bounds that do not hold: a
+    test reaches the bound, or the validator reports no such quantity."""
+    rows = problem_coverage(run)
+    if not rows:
+        return []
+    warnings = [f"the plan declares the {side} bound of {row.what} unreachable, but a test reaches it"
+                for row in rows for side, reached, _, why in _sides(row) if reached and why]
     known = {row.what for row in rows}
-    return [f"the {side} bound of {what}" for what, side in getattr(run.problem, "unreachable", {})
-            if what not in known]
+    warnings += [f"the plan declares the {side} bound of {what} unreachable, but the validator reports no {what}"
+                 for what, side in getattr(run.problem, "unreachable", {}) if what not in known]
+    return warnings
 
 
 def format_lines(run):
-    """The lines under a problem's table: the bounds no test reaches, those
-    that cannot be reached with the plan's reason, and declarations that
-    do not hold."""
+    """The lines under a problem's table: the bounds no test reaches, and
+    those that cannot be reached, with the plan's reason."""
     rows = problem_coverage(run)
-    lines = [f"   bound not reached: {phrase}" for phrase in unreached(rows)]
-    lines += [f"   bound {phrase}" for phrase in cannot_be_reached(rows)]
-    lines += [f"   bound declared unreachable in the plan but reached: {what}" for what in declared_but_reached(rows)]
-    if rows:
-        lines += [f"   bound declared unreachable in the plan, but the validator reports no such quantity: {what}"
-                  for what in undeclarable(run, rows)]
-    return lines
+    return ([f"   bound not reached: {phrase}" for phrase in unreached(rows)] +
+            [f"   bound {phrase}" for phrase in cannot_be_reached(rows)])

@@ -303,7 +303,7 @@ def _run_locked(args, problems, chosen, work, quick):
         cache.prune([run.problem.name for run in runs if not run.errors])
     passed, faults, warned = True, False, False
     for run in runs:
-        run.warnings += run_warnings(run)
+        run.warnings += run_warnings(run) + bounds.declaration_warnings(run)
         print(report.format_table(run, settings, args.verbose))
         for line in bounds.format_lines(run):
             print(line)

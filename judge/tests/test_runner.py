@@ -191,10 +191,10 @@ class BoundCoverage(unittest.TestCase):
         rows = bounds.problem_coverage(run)
         self.assertEqual(["m * k never below 3 of 0"], bounds.unreached(rows))
         self.assertEqual(["   bound not reached: m * k never below 3 of 0",
-                          "   bound m * k never above 5 of 9, cannot be reached: k <= 3 here",
-                          "   bound declared unreachable in the plan but reached: the lower bound of n",
-                          "   bound declared unreachable in the plan, but the validator reports no such quantity: "
-                          "the upper bound of t"], bounds.format_lines(run))
+                          "   bound m * k never above 5 of 9, cannot be reached: k <= 3 here"], bounds.format_lines(run))
+        self.assertEqual(["the plan declares the lower bound of n unreachable, but a test reaches it",
+                          "the plan declares the upper bound of t unreachable, but the validator reports no t"],
+                         bounds.declaration_warnings(run))
         self.assertEqual(["gen -n 5"], [t.plan_line for t in plans.parse_plan("gen -n 5\nunreachable upper n: x\n", "p")])
         for wrong in ("unreachable top n: x", "unreachable upper n", "unreachable upper n:",
                       "unreachable upper n: x\nunreachable upper n: y"):
