@@ -123,7 +123,7 @@ def build_parser():
                      help="judge these .cpp, .py or executable files, or every such file of a folder, each "
                           "one solution (needs one --problem)")
     run.add_argument("--expect", metavar="EXPECTATION",
-                     help="what --solution must show (accepted, wrong-answer, time-limit+...); "
+                     help="what --solution must show (accepted, wrong-answer, time-limit, run-time-error+...); "
                           "without it the solution is reported, not judged")
     run.add_argument("--profile", choices=["full", "quick"], default="full",
                      help="quick: only the tests marked quick, and no time limits")
@@ -270,8 +270,8 @@ def _solutions(args, work):
     if not args.problem or len(args.problem) != 1 or args.solver:
         raise KitError("--solution needs exactly one --problem and no --solver")
     if args.expect and not is_valid(args.expect):
-        raise KitError(f"--expect {args.expect}: not an expectation (accepted, wrong-answer, time-limit, rejected, "
-                       "joined by '+', optional ones marked '?')")
+        raise KitError(f"--expect {args.expect}: not an expectation (accepted, wrong-answer, time-limit, "
+                       "run-time-error, rejected, joined by '+', optional ones marked '?')")
     files = solution_files(args.solution)
     names = [os.path.basename(f) for f in files]
     twice = sorted({n for n in names if names.count(n) > 1})
@@ -318,7 +318,7 @@ def _run_locked(args, problems, chosen, work, quick):
         cache.prune([run.problem.name for run in runs if not run.errors])
     passed, faults, warned = True, False, False
     for run in runs:
-        run.warnings += run_warnings(run)
+        run.warnings += run_warnings(run) + bounds.declaration_warnings(run)
         print(report.format_table(run, settings, args.verbose))
         for line in bounds.format_lines(run):
             print(line)

@@ -2,7 +2,7 @@
 solver's verdicts over all tests of a run.
 
 An expectation is "accepted", one failure kind ("wrong-answer",
-"time-limit", "rejected"), or several failure kinds joined by "+"
+"time-limit", "run-time-error", "rejected"), or several failure kinds joined by "+"
 ("wrong-answer+time-limit"): every named kind must show on some test and
 every other test must be accepted. A kind marked "?" may show but need not
 ("wrong-answer+time-limit?"), for a solver that is near the limit on some
@@ -19,6 +19,8 @@ CHECKER_VERDICTS = {0: AC, 1: WA, 2: PE}
 FAILURES = {
     "wrong-answer": {WA, PE},
     "time-limit": {TL},
+    # A crash, or a solver refusing an input with a non-zero exit status.
+    "run-time-error": {RE},
     "rejected": {WA, PE, TL, ML, OL, RE},
 }
 

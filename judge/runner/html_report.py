@@ -38,7 +38,8 @@ that reads the runner's objects. The data:
      "kills": {solver: {test name: verdict}},   # the tests catching it, in plan order
      "minimal": [test name], "uncaught": [solver],
      "bounds": [{"what": str, "lo": int, "hi": int,        # optional: the bounds of each quantity
-                 "smallest": int, "largest": int}]}]}     # and the extremes the valid tests reach
+                 "smallest": int, "largest": int,         # and the extremes the valid tests reach;
+                 "lower_unreachable": str, "upper_unreachable": str}]}]}   # the plan's reason, "" for none
 
 Paths are absolute; the page links them relative to its own folder."""
 
@@ -102,7 +103,7 @@ td.met.none{color:#868e96}
 svg.chart{display:block;margin:4px 0}
 svg text{font:11px system-ui,Helvetica,Arial,sans-serif;fill:#495057}
 .muted{color:#868e96}a{color:#1864ab}
-.bounds td.no{color:#a05a00;font-weight:600}
+.bounds td.no{color:#a05a00;font-weight:600}.bounds td.cannot{color:#495057}
 """
 
 
@@ -378,11 +379,19 @@ def bounds_table(problem):
         return '<p class="muted">the validator reported no bounds</p>'
     out = ['<table class="tests bounds"><tr><th>quantity</th><th>lower bound</th><th>smallest in a test</th>'
            '<th>largest in a test</th><th>upper bound</th></tr>']
+    def extreme(value, reached, side, why):
+        # A gap, or a bound the plan declares no valid test can reach.
+        if reached:
+            return f'<td class="num">{value:,}</td>'
+        if why:
+            return (f'<td class="num cannot" title="cannot be reached: {esc(why)}">{value:,}'
+                    f'<br><span class="muted">cannot be reached: {esc(why)}</span></td>')
+        return f'<td class="num no" title="no test reaches the {side} bound">{value:,}</td>'
+
     for b in rows:
-        low = "" if b["smallest"] <= b["lo"] else ' class="no" title="no test reaches the lower bound"'
-        high = "" if b["largest"] >= b["hi"] else ' class="no" title="no test reaches the upper bound"'
-        out.append(f'<tr><td>{esc(b["what"])}</td><td class="num">{b["lo"]:,}</td>'
-                   f'<td class="num"{low}>{b["smallest"]:,}</td><td class="num"{high}>{b["largest"]:,}</td>'
+        low = extreme(b["smallest"], b["smallest"] <= b["lo"], "lower", b.get("lower_unreachable", ""))
+        high = extreme(b["largest"], b["largest"] >= b["hi"], "upper", b.get("upper_unreachable", ""))
+        out.append(f'<tr><td>{esc(b["what"])}</td><td class="num">{b["lo"]:,}</td>{low}{high}'
                    f'<td class="num">{b["hi"]:,}</td></tr>')
     out.append("</table>")
     return "\n".join(out)

@@ -15,7 +15,7 @@ from .expectations import AC, CHECKER_VERDICTS, FAIL, ML, OL, RE, TL
 from .process import first_line, run_program
 from .programs import LAUNCHER, TOOL_WALL_LIMIT, find_program, find_programs, run_tool
 from .progress import Progress
-from .records import Job, Limits, ProblemRun, Result, Solver, Test, TimeLimit
+from .records import QUICK_CPU_STOP, Job, Limits, ProblemRun, Result, Solver, Test, TimeLimit
 from .result_cache import ResultCache
 
 NO_CACHE = ResultCache(None)
@@ -92,8 +92,9 @@ def _make_test(run, planned, paths, settings):
 
 def limits_of(run, settings):
     time_limit = run.judged_limit.seconds if run.judged_limit else None
+    cpu_cap = QUICK_CPU_STOP if time_limit is None and settings.quick else None
     return Limits(time_limit, run.problem.memory_mb if settings.memory_limits else None, settings.guard_seconds,
-                  run.problem.output_mb, settings.sandbox)
+                  run.problem.output_mb, settings.sandbox, cpu_cap=cpu_cap)
 
 
 def _same_file(a, b):

@@ -15,7 +15,8 @@ from .package_content import ExportError, LICENSE, RIGHTS_OWNER, SOURCE, VALIDAT
 SAFETY_MARGIN = 2
 # A package's folder per failure kind; a wrong answer is decided by the
 # output alone, so a mixed expectation goes to it first.
-FOLDERS = [("wrong-answer", "wrong_answer"), ("time-limit", "time_limit_exceeded"), ("rejected", "run_time_error")]
+FOLDERS = [("wrong-answer", "wrong_answer"), ("time-limit", "time_limit_exceeded"), ("run-time-error", "run_time_error"),
+           ("rejected", "run_time_error")]
 
 
 def contest_limits(kit_limit, slowest_accepted):

@@ -23,9 +23,10 @@ TIME_RESOLUTION = 0.1
 AC_TO_TIME_LIMIT = 2.0
 TIME_LIMIT_TO_TLE = 1.5
 # The kit's failure kinds as the format's verdicts.
-VERDICTS = {"wrong-answer": ["WA"], "time-limit": ["TLE"], "rejected": ["WA", "TLE", "RTE"]}
+VERDICTS = {"wrong-answer": ["WA"], "time-limit": ["TLE"], "run-time-error": ["RTE"], "rejected": ["WA", "TLE", "RTE"]}
 # A folder whose own rule says exactly one required kind and nothing more.
-PLAIN_FOLDERS = {"wrong-answer": "wrong_answer", "time-limit": "time_limit_exceeded", "rejected": "rejected"}
+PLAIN_FOLDERS = {"wrong-answer": "wrong_answer", "time-limit": "time_limit_exceeded", "run-time-error": "run_time_error",
+                 "rejected": "rejected"}
 # The output table of a problem, in its kit folder.
 OUTPUT_TABLE = "output_cases.txt"
 

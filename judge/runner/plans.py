@@ -8,7 +8,10 @@ Plan (judge/<problem>/plan.txt), one test per line, '#' starts a comment:
 Tests are numbered 01, 02, ... in plan order; "quick" marks the tests of
 the quick profile (every test belongs to the full profile). The samples
 (judge/<problem>/statement/samples.txt, one kept file's path per line) are
-"file" lines of the plan and belong to the quick profile, marked or not.
+"file" lines of the plan and belong to the quick profile, marked or not. A
+bound of the validator's report that no valid test can reach is declared,
+with the reason, on a line of its own:
+    unreachable <lower|upper> <quantity>: <reason>
 
 Expected verdicts (judge/<problem>/expected.txt), one solver per line:
     <solver> <expectation> [# why]
@@ -82,6 +85,8 @@ class Problem:
     output_mb: int = DEFAULT_OUTPUT_MB   # standard output and error together
     tests: list[PlannedTest] = field(default_factory=list)
     expected: list[Expected] = field(default_factory=list)
+    # Bounds no valid test can reach: (quantity, "lower"/"upper") -> why.
+    unreachable: dict = field(default_factory=dict)
     # Mutation analysis: the reference's own source file when it is one
     # file (relative to the problem's folder; otherwise the build's sources
     # of the reference), the project files whose code is mutated (globs
@@ -125,9 +130,37 @@ def _content_lines(text):
             yield number, body, note.strip()
 
 
+UNREACHABLE = "unreachable"
+SIDES = ("lower", "upper")
+
+
+def _unreachable(line, where, number):
+    """((quantity, side), reason) of an "unreachable" line."""
+    side, _, rest = line[len(UNREACHABLE):].strip().partition(" ")
+    what, colon, reason = rest.partition(":")
+    if side not in SIDES or not colon or not what.strip() or not reason.strip():
+        raise PlanError(f"{where}:{number}: expected 'unreachable <lower|upper> <quantity>: <reason>'")
+    return (what.strip(), side), reason.strip()
+
+
+def parse_unreachable(text, where):
+    """{(quantity, "lower" or "upper"): reason} of a plan's "unreachable"
+    lines; a bound declared twice is refused."""
+    declared = {}
+    for number, line, _ in _content_lines(text):
+        if line.split()[0] == UNREACHABLE:
+            key, reason = _unreachable(line, where, number)
+            if key in declared:
+                raise PlanError(f"{where}:{number}: the {key[1]} bound of {key[0]} is declared twice")
+            declared[key] = reason
+    return declared
+
+
 def parse_plan(text, where):
     tests = []
     for number, line, note in _content_lines(text):
+        if line.split()[0] == UNREACHABLE:
+            continue
         try:
             words = shlex.split(line)
         except ValueError as e:
@@ -242,7 +275,8 @@ def load_problem(name, entry, folder, where):
     plan_path = os.path.join(folder, "plan.txt")
     expected_path = os.path.join(folder, "expected.txt")
     with open(plan_path) as f:
-        tests = parse_plan(f.read(), plan_path)
+        plan_text = f.read()
+    tests = parse_plan(plan_text, plan_path)
     with open(expected_path) as f:
         expected = parse_expected(f.read(), expected_path)
     if not any(e.solver == entry["reference"] and e.kind == "accepted" for e in expected):
@@ -268,6 +302,7 @@ def load_problem(name, entry, folder, where):
                    time_floor=float(limits["floor"]), memory_mb=int(entry["memory_mb"]),
                    output_mb=int(entry.get("output_mb", DEFAULT_OUTPUT_MB)),
                    stress=stress, tests=tests, expected=expected,
+                   unreachable=parse_unreachable(plan_text, plan_path),
                    reference_source=entry.get("reference_source"),
                    mutate=list(entry.get("mutate", [])), mutate_skip=list(entry.get("mutate_skip", [])),
                    package=entry.get("package", name), output_validator=entry.get("output_validator"),

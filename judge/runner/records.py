@@ -28,6 +28,11 @@ class Memo(Protocol):
 
 # Processes a solution may have alive at once (threads not counted).
 PROCESS_LIMIT = 32
+# The quick profile judges no time limits, but stops a run at this much CPU
+# time as TL: a slow-on-purpose solver on a quick test of 10^9 rounds then
+# ends in seconds, by a figure the machine's load barely moves, so the
+# verdict is kept like any other (a run the wall clock stops is not).
+QUICK_CPU_STOP = 5.0
 
 
 @dataclass
@@ -129,11 +134,12 @@ class Limits:
     output_mb: int | None = None   # standard output and error together; None: none
     sandbox: bool = False      # run inside the sandbox
     processes: int = PROCESS_LIMIT
+    cpu_cap: float | None = None   # without a time limit: the CPU stop (TL); None: only the guard
 
     def cpu_stop(self) -> float | None:
         # Past twice the limit, so that the verdict rests on the final CPU
         # time and a time limit by less than a factor two shows as such.
-        return None if self.time_limit is None else 2 * self.time_limit + 0.1
+        return self.cpu_cap if self.time_limit is None else 2 * self.time_limit + 0.1
 
     def wall(self) -> float:
         # The wall guard catches programs that wait instead of computing.

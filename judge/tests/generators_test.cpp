@@ -195,6 +195,14 @@ TEST(CircleWalkGenerator, ExtremeValuesAndSparseCounts) {
     EXPECT_LT(nonpositive, 35);
 }
 
+TEST(CircleWalkGenerator, NegativeCountsReachTheLowestOne) {
+    auto rows = lines(generate("gen_circle_walk", {"-n", "60", "-shape", "negative"}));
+    std::vector<int64_t> counts;
+    for (size_t i = 1; i < rows.size(); ++i) counts.push_back(numbers(rows[i])[0]);
+    for (int64_t a : counts) EXPECT_TRUE(a <= INT32_MIN + 2 || (-2 <= a && a <= 0)) << a;
+    EXPECT_EQ(INT32_MIN, *std::min_element(counts.begin(), counts.end()));
+}
+
 TEST(OpWalkGenerator, HeaderWordsAndValueBits) {
     auto rows = lines(generate("gen_op_walk", {"-n", "20", "-m", "6", "-k", "3", "-t", "9", "-bits", "1", "-words", "xor"}));
     ASSERT_EQ(3u, rows.size());
@@ -205,6 +213,21 @@ TEST(OpWalkGenerator, HeaderWordsAndValueBits) {
     EXPECT_EQ("xor xor xor xor xor xor", rows[2]);
     auto andor = lines(generate("gen_op_walk", {"-m", "40", "-words", "andor"}));
     EXPECT_EQ(std::string::npos, andor[2].find("xor"));
+}
+
+TEST(OpWalkGenerator, ValuesAtBothEndsAndUnknownWordsOfEveryLength) {
+    auto rows = lines(generate("gen_op_walk", {"-n", "60", "-m", "40", "-bits", "32", "-ends", "1", "-words", "lengths"}));
+    auto values = numbers(rows[1]);
+    for (int64_t v : values) EXPECT_TRUE(v <= 2 || v >= int64_t{UINT32_MAX} - 2) << v;
+    EXPECT_EQ(int64_t{UINT32_MAX}, *std::max_element(values.begin(), values.end()));
+    EXPECT_EQ(0, *std::min_element(values.begin(), values.end()));
+    std::istringstream words(rows[2]);
+    std::vector<bool> unknown_length(11, false);
+    for (std::string w; words >> w;) {
+        ASSERT_TRUE(1 <= w.size() && w.size() <= 10) << w;
+        if (w != "xor" && w != "and" && w != "or") unknown_length[w.size()] = true;
+    }
+    for (size_t length : {1, 2, 4, 5, 6, 7, 8, 9, 10}) EXPECT_TRUE(unknown_length[length]) << length;
 }
 
 TEST(OpWalkGenerator, DrawnStepKeepsTheProductBelow31Bits) {
@@ -225,6 +248,16 @@ TEST(GapWindowGenerator, OrderedShapesAndFixedThreshold) {
     EXPECT_LE(std::unique(same.begin(), same.end()) - same.begin(), 4);
 }
 
+TEST(GapWindowGenerator, ThresholdFromTheTotalWeight) {
+    for (int64_t above : {0, 1, -5}) {
+        auto rows = lines(generate("gen_gap_window", {"-n", "20", "-wmin", "3", "-wmax", "9", "-ktotal=" + std::to_string(above)}));
+        auto weights = numbers(rows[2]);
+        int64_t total = 0;
+        for (int64_t w : weights) total += w;
+        EXPECT_EQ(total + above, numbers(rows[0])[1]);
+    }
+}
+
 TEST(RepliesGenerator, Ranges) {
     for (int salt = 0; salt < 10; ++salt) {
         auto xyz = numbers(generate("gen_replies", {"-xmin", "5", "-xmax", "6", "-ymax", "1", "-zmin", "2147483640",
@@ -240,7 +273,7 @@ TEST(Generators, BadOptionsFailWithoutOutput) {
     ProgramResult shape = run_program(kit_program("gen_circle_walk"), {"-shape", "round"}, "");
     EXPECT_EQ(1, shape.status);
     EXPECT_EQ("", shape.out);
-    EXPECT_EQ(0u, shape.err.find("gen_circle_walk: shape must be random, equal, sparse or extreme"));
+    EXPECT_EQ(0u, shape.err.find("gen_circle_walk: shape must be random, equal, sparse, extreme or negative"));
     ProgramResult range = run_program(kit_program("gen_replies"), {"-xmin", "9", "-xmax", "3"}, "");
     EXPECT_EQ(1, range.status);
     EXPECT_NE(std::string::npos, range.err.find("empty range 9..3"));

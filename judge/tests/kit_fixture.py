@@ -153,11 +153,11 @@ class Kit:
         config["problems"]["sums"]["output_mb"] = mb
         self.write("config.json", json.dumps(config))
 
-    def run(self, cache=None, time_limits=True, recalibrate=False, sandbox=False):
+    def run(self, cache=None, time_limits=True, recalibrate=False, sandbox=False, quick=False):
         """One verdict run, its cache pruned after it as judge/run.py does;
         returns (runs, the programs it started as logged, settings), the
         log emptied for the next run."""
-        settings = Settings(bin_dirs=[self.bin], work_dir=self.work, jobs=2, quick=False, time_limits=time_limits,
+        settings = Settings(bin_dirs=[self.bin], work_dir=self.work, jobs=2, quick=quick, time_limits=time_limits,
                             memory_limits=True, guard_seconds=20.0, recalibrate=recalibrate, cache=cache,
                             sandbox=sandbox)
         runs = run_problems(self.problems(), settings, Progress(io.StringIO()))

@@ -92,6 +92,13 @@ class BoundsTable(unittest.TestCase):
         self.assertEqual([("5,000", "no test reaches the upper bound")], marked)
         self.assertIn("a &lt;value&gt;", html_report.bounds_table({"bounds": rows}))
 
+    def test_a_bound_that_cannot_be_reached_shows_the_plans_reason_not_a_gap(self):
+        rows = [{"what": "k", "lo": 0, "hi": 9, "smallest": 0, "largest": 4, "upper_unreachable": "k <= n < 5"}]
+        dom = Document(html_report.bounds_table({"bounds": rows}))
+        self.assertEqual([], dom.find("td", "no"))
+        self.assertEqual(["cannot be reached: k <= n < 5"],
+                         [c.attrs["title"] for c in dom.find("td", "cannot")])
+
     def test_a_validator_without_a_report(self):
         self.assertIn("reported no bounds", html_report.bounds_table({"bounds": []}))
 

@@ -109,7 +109,9 @@ class LegacyFolders(unittest.TestCase):
     def test_each_expectation_has_its_folder(self):
         for kind, folder in [("accepted", "accepted"), ("wrong-answer", "wrong_answer"),
                              ("time-limit", "time_limit_exceeded"), ("wrong-answer+time-limit", "wrong_answer"),
-                             ("wrong-answer+time-limit?", "wrong_answer"), ("rejected", "run_time_error")]:
+                             ("wrong-answer+time-limit?", "wrong_answer"), ("rejected", "run_time_error"),
+                             ("run-time-error", "run_time_error"),
+                             ("wrong-answer+run-time-error+time-limit?", "wrong_answer")]:
             self.assertEqual(folder, package_legacy.folder_of(kind), kind)
 
     def test_a_mixed_solver_meets_its_wrong_answer_first(self):
@@ -133,16 +135,21 @@ class ModernSubmissions(unittest.TestCase):
                 ("accepted", "accepted", [(["AC"], None)]),
                 ("wrong-answer", "wrong_answer", [(["AC", "WA"], ["WA"])]),
                 ("time-limit", "time_limit_exceeded", [(["AC", "TLE"], ["TLE"])]),
+                ("run-time-error", "run_time_error", [(["AC", "RTE"], ["RTE"])]),
                 ("rejected", "rejected", [(["AC", "WA", "TLE", "RTE"], ["WA", "TLE", "RTE"])]),
                 # Both required: one rule each, since one required set means "one of".
                 ("wrong-answer+time-limit", "rejected", [(["AC", "WA", "TLE"], ["WA"]), (["AC", "WA", "TLE"], ["TLE"])]),
                 # An optional part is permitted, not required.
-                ("wrong-answer+time-limit?", "rejected", [(["AC", "WA", "TLE"], ["WA"])])]:
+                ("wrong-answer+time-limit?", "rejected", [(["AC", "WA", "TLE"], ["WA"])]),
+                # A solver that also refuses inputs outside its own domain.
+                ("wrong-answer+run-time-error+time-limit?", "rejected",
+                 [(["AC", "WA", "TLE", "RTE"], ["WA"]), (["AC", "WA", "TLE", "RTE"], ["RTE"])])]:
             self.assertEqual((folder, rules), package_modern.placement(kind), kind)
 
     def test_submissions_yaml_reads_back_rule_by_rule(self):
         kinds = {"ref": "accepted", "slow": "time-limit", "mixed": "wrong-answer+time-limit",
-                 "near": "wrong-answer+time-limit?"}
+                 "near": "wrong-answer+time-limit?", "crash": "run-time-error",
+                 "refusing": "wrong-answer+run-time-error+time-limit?"}
         with tempfile.TemporaryDirectory() as scratch:
             folder = package_fixture.make_package(scratch, extra={
                 "submissions/submissions.yaml": package_modern.submissions_yaml(kinds)})

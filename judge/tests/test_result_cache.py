@@ -142,6 +142,16 @@ class ResultCacheRuns(unittest.TestCase):
         self.assertEqual(set(ALL_VERDICTS), solved(started))
         self.assertEqual(0.4, runs[0].limit.seconds)
 
+    def test_the_quick_profile_stops_a_slow_run_as_a_time_limit_that_is_kept(self):
+        self.kit.write("sums/plan.txt", "quick gen -n 2\nquick gen -n 30\n")
+        with mock.patch("runner.judging.QUICK_CPU_STOP", 0.5):
+            first, _, _ = self.kit.run(self.cache(), time_limits=False, quick=True)
+            again, started, _ = self.kit.run(self.cache(), time_limits=False, quick=True)
+        slow = {r.test: r.verdict for r in first[0].results if r.solver == "sum_slow"}
+        self.assertEqual({"01": "AC", "02": "TL"}, slow)
+        self.assertEqual([], started)
+        self.assertEqual(slow, {r.test: r.verdict for r in again[0].results if r.solver == "sum_slow"})
+
     def test_fresh_redoes_everything(self):
         cache = self.cache(reuse=False)
         runs, started, _ = self.kit.run(cache)

@@ -12,6 +12,7 @@ import tempfile
 import unittest
 from types import SimpleNamespace
 from unittest import mock
+from types import SimpleNamespace
 
 from runner import bounds, cli, stored_limit, matrix, plans, sandbox, stress
 from runner.expectations import is_met
@@ -142,6 +143,13 @@ class Expectations(unittest.TestCase):
         self.assertTrue(is_met("wrong-answer+time-limit", ["AC", "WA"], time_limits=False))
         self.assertFalse(is_met("wrong-answer+time-limit", ["WA", "TL", "RE"]))
 
+    def test_a_run_time_error_is_a_crash_or_a_refusal_and_nothing_else(self):
+        self.assertTrue(is_met("run-time-error", ["AC", "RE"]))
+        self.assertFalse(is_met("run-time-error", ["AC", "WA"]))
+        self.assertFalse(is_met("run-time-error", ["RE", "TL"]))
+        self.assertTrue(is_met("wrong-answer+run-time-error+time-limit?", ["WA", "RE", "TL", "AC"]))
+        self.assertFalse(is_met("wrong-answer+run-time-error+time-limit?", ["WA", "TL"]))
+
     def test_optional_kinds_may_show(self):
         self.assertTrue(is_met("wrong-answer+time-limit?", ["AC", "WA"]))
         self.assertTrue(is_met("wrong-answer+time-limit?", ["TL", "WA"]))
@@ -241,6 +249,26 @@ class BoundCoverage(unittest.TestCase):
     def test_every_bound_reached_leaves_nothing_to_say(self):
         rows = bounds.coverage([bounds.parse("bound -3 3 -3 0 x\n"), bounds.parse("bound -3 3 3 3 x\n")])
         self.assertEqual([], bounds.unreached(rows))
+
+    def test_a_bound_the_plan_declares_unreachable_is_shown_with_its_reason_and_a_false_one_named(self):
+        declared = plans.parse_unreachable("gen -n 5\nunreachable upper m * k: k <= 3 here   # why\n"
+                                           "unreachable lower n: needs n = 1\nunreachable upper t: no t\n", "plan")
+        self.assertEqual({("m * k", "upper"): "k <= 3 here", ("n", "lower"): "needs n = 1", ("t", "upper"): "no t"},
+                         declared)
+        run = SimpleNamespace(problem=SimpleNamespace(unreachable=declared), tests=[
+            SimpleNamespace(valid=True, bounds=bounds.parse("bound 0 9 3 5 m * k\nbound 1 5 1 5 n\n"))])
+        rows = bounds.problem_coverage(run)
+        self.assertEqual(["m * k never below 3 of 0"], bounds.unreached(rows))
+        self.assertEqual(["   bound not reached: m * k never below 3 of 0",
+                          "   bound m * k never above 5 of 9, cannot be reached: k <= 3 here"], bounds.format_lines(run))
+        self.assertEqual(["the plan declares the lower bound of n unreachable, but a test reaches it",
+                          "the plan declares the upper bound of t unreachable, but the validator reports no t"],
+                         bounds.declaration_warnings(run))
+        self.assertEqual(["gen -n 5"], [t.plan_line for t in plans.parse_plan("gen -n 5\nunreachable upper n: x\n", "p")])
+        for wrong in ("unreachable top n: x", "unreachable upper n", "unreachable upper n:",
+                      "unreachable upper n: x\nunreachable upper n: y"):
+            with self.assertRaises(plans.PlanError):
+                plans.parse_unreachable(wrong + "\n", "plan")
 
     def test_large_figures_are_grouped(self):
         rows = bounds.coverage([bounds.parse("bound 1 2147483647 1 2000000000 x\n")])

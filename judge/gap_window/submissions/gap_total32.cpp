@@ -1,53 +1,8 @@
-// Binary search on the largest gap D: a run with gaps <= D lies inside one
-// of the segments that gaps above D cut, so D works when some segment's
-// weight reaches K. Wrong on purpose: the totals are kept in 32 bits
-// (wrapping), so heavy points and long runs are miscounted.
-#include <algorithm>
+// Binary search on the largest gap (gap_segment_search.hpp). Wrong on
+// purpose: the segment totals are kept in 32 bits (wrapping), so heavy
+// points and long runs are miscounted.
 #include <cstdint>
-#include <iostream>
-#include <utility>
-#include <vector>
 
-namespace {
+#include "judge/gap_window/submissions/gap_segment_search.hpp"
 
-bool reaches(const std::vector<std::pair<int64_t, int64_t>>& points, int64_t gap, int64_t k_weight) {
-    uint32_t total = 0;
-    for (size_t i = 0; i < points.size(); ++i) {
-        if (i > 0 && points[i].first - points[i - 1].first > gap) total = 0;
-        total += static_cast<uint32_t>(points[i].second);
-        if (static_cast<int64_t>(total) >= k_weight) return true;
-    }
-    return false;
-}
-
-}  // namespace
-
-int main() {
-    std::ios::sync_with_stdio(false);
-    std::cin.tie(nullptr);
-    int64_t n = 0, k_weight = 0;
-    std::cin >> n >> k_weight;
-    std::vector<std::pair<int64_t, int64_t>> points(static_cast<size_t>(n));
-    for (auto& point : points) std::cin >> point.first;
-    for (auto& point : points) std::cin >> point.second;
-    std::sort(points.begin(), points.end());
-    std::vector<int64_t> gaps{0};
-    for (size_t i = 1; i < points.size(); ++i) gaps.push_back(points[i].first - points[i - 1].first);
-    std::sort(gaps.begin(), gaps.end());
-    gaps.erase(std::unique(gaps.begin(), gaps.end()), gaps.end());
-    if (!reaches(points, gaps.back(), k_weight)) {
-        std::cout << 1000000000000000000 << '\n';
-        return 0;
-    }
-    size_t low = 0, high = gaps.size() - 1;  // gaps[high] works
-    while (low < high) {
-        size_t middle = (low + high) / 2;
-        if (reaches(points, gaps[middle], k_weight)) {
-            high = middle;
-        } else {
-            low = middle + 1;
-        }
-    }
-    std::cout << gaps[high] << '\n';
-    return 0;
-}
+int main() { return gap_search::answer<uint32_t>(); }
