@@ -3,7 +3,7 @@
 
     python3 tools/amalgamate.py [--build-dir build] [--define NAME[=VALUE]] TARGET [-o FILE]
 
-The command over the judging kit's module (judge/runner/amalgamate.py),
+The command over the judging kit's module (judge/runner/packages/amalgamate.py),
 which the export and the mutation analysis use as well."""
 
 import os
@@ -12,7 +12,7 @@ import sys
 # A command outside the kit's folder finds the kit's package from here.
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "judge"))
 
-from runner.amalgamate import main  # noqa: E402
+from runner.packages.amalgamate import main  # noqa: E402
 
 if __name__ == "__main__":
     sys.exit(main(sys.argv[1:]))

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """sandbox_cost.py <kit bin folder> <program> <input> <runs>: the wall time
-of one solver run through the kit's launch path (judge/runner/process.py)
+of one solver run through the kit's launch path (judge/runner/launch/process.py)
 without and with the sandbox, under the limits of a verdict run, the two
 kinds of run taking turns so that the host's load falls on both alike.
 Prints "<median ms without> <median ms with>"."""
@@ -12,8 +12,8 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "judge"))
-from runner.process import run_program  # noqa: E402
-from runner.sandbox import choose  # noqa: E402
+from runner.launch.process import run_program  # noqa: E402
+from runner.launch.sandbox import choose  # noqa: E402
 
 
 def main(bin_dir, program, input_path, runs):

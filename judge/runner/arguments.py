@@ -5,7 +5,7 @@ import argparse
 import os
 
 # Paths in the project are shown from its root in the help.
-ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from .paths import ROOT
 
 
 class Parser(argparse.ArgumentParser):

@@ -9,13 +9,15 @@ import os
 import sys
 import time
 
-from . import (bounds, calibrate, export, html_report, new_problem, package_check, pages, plans, process, report,
-               result_cache, sandbox, statement_command, stress, work_folder)
+from . import bounds, calibrate, html_report, new_problem, pages, plans, report, result_cache, stress, work_folder
+from .launch import process, sandbox
+from .packages import check as package_check, export
+from .statements import command as statement_command
 from .mutants import engine as mutants_engine, front_end, report as mutants_report, source as mutants_source
 from .arguments import Formatter, Parser, positive_int
 from .expectations import is_valid
 from .judging import run_problems
-from .programs import LAUNCHER, find_program
+from .launch.programs import LAUNCHER, find_program
 from .stored_limit import LimitsError, shown_path
 from .margins import run_warnings
 from .matrix import format_kill_matrix
@@ -24,16 +26,16 @@ from .records import Settings, Solver
 from .solution import SolutionError, compile_command_of, prepare, solution_files
 from .work_lock import WorkFolderBusy, holding
 
-JUDGE = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-ROOT = os.path.dirname(JUDGE)
-DEFAULT_PAGE = os.path.join(ROOT, "build", "judge", "report.html")
-DEFAULT_MUTANTS = os.path.join(ROOT, "build", "judge", "mutants.json")
+from .paths import BUILD, CONFIG, ROOT
+
+DEFAULT_PAGE = os.path.join(BUILD, "judge", "report.html")
+DEFAULT_MUTANTS = os.path.join(BUILD, "judge", "mutants.json")
 # Mutants per problem by default: about five minutes of a problem on two cores.
 DEFAULT_BUDGET = 60
 # Seconds after which a program is stopped when no time limits apply.
 DEFAULT_GUARD = 60.0
-DEFAULT_BIN_DIRS = [os.path.join(ROOT, "build", "bin"), os.path.join(ROOT, "build", "judge", "bin")]
-DEFAULT_CONFIG = os.path.join(JUDGE, "config.json")
+DEFAULT_BIN_DIRS = [os.path.join(BUILD, "bin"), os.path.join(BUILD, "judge", "bin")]
+DEFAULT_CONFIG = CONFIG
 COMMAND_NAMES = ("run", "calibrate", "matrix", "stress", "export", "check-package", "mutants", "statement",
                  "new-problem")
 BUILD_COMMAND = "cmake -S . -B build && cmake --build build -j2"
@@ -170,11 +172,11 @@ def build_parser():
     ex = command("export", help="every problem as a contest package (folder and zip)")
     common_options(ex)
     ex.add_argument("--profile", choices=["full", "quick"], default="full", help="the tests to export")
-    ex.add_argument("--out", metavar="DIR", default=os.path.join(ROOT, "build", "packages"),
+    ex.add_argument("--out", metavar="DIR", default=os.path.join(BUILD, "packages"),
                     help="the packages go to DIR/<version>/<name>/ and DIR/<version>/<name>.zip")
     ex.add_argument("--format", choices=export.FORMATS, default="all",
                     help="the package format's version: legacy, 2025-09 or all (both)")
-    ex.add_argument("--build-dir", metavar="DIR", default=os.path.join(ROOT, "build"),
+    ex.add_argument("--build-dir", metavar="DIR", default=BUILD,
                     help="where compile_commands.json is")
     ex.add_argument("--jobs", type=positive_int, default=os.cpu_count() or 1, help="programs run at once")
     package_check.add_arguments(command("check-package", help="judge packages from their files alone"))
@@ -184,7 +186,7 @@ def build_parser():
     new_problem.add_arguments(new)
     sm = command("statement", help="each statement as a contest system shows it, as a PDF")
     common_options(sm)
-    sm.add_argument("--out", metavar="DIR", default=os.path.join(ROOT, "build", "statements"),
+    sm.add_argument("--out", metavar="DIR", default=os.path.join(BUILD, "statements"),
                     help="where the PDFs (and pages) go")
     sm.add_argument("--html", action="store_true", help="also write each statement as an HTML page")
     mu = command("mutants", help="mutants of each reference judged on the plan")
@@ -196,7 +198,7 @@ def build_parser():
                     help="stress tests a survivor of the plan must pass to count as equivalent-suspect")
     mu.add_argument("--jobs", type=positive_int, default=os.cpu_count() or 1,
                     help="compilations and programs run at once")
-    mu.add_argument("--build-dir", default=os.path.join(ROOT, "build"),
+    mu.add_argument("--build-dir", default=BUILD,
                     help="where compile_commands.json is (the reference's sources)")
     mu.add_argument("--results", default=DEFAULT_MUTANTS,
                     help="the results file; each problem's entry is replaced, the others kept")

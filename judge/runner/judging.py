@@ -10,10 +10,11 @@ import os
 import shutil
 from functools import partial
 
-from . import bounds, pool, stored_limit, work_folder
+from . import bounds, stored_limit, work_folder
+from .launch import pool
 from .expectations import AC, CHECKER_VERDICTS, FAIL, ML, OL, RE, TL
-from .process import first_line, run_program
-from .programs import LAUNCHER, TOOL_WALL_LIMIT, find_program, find_programs, run_tool
+from .launch.process import first_line, run_program
+from .launch.programs import LAUNCHER, TOOL_WALL_LIMIT, find_program, find_programs, run_tool
 from .progress import Progress
 from .records import QUICK_CPU_STOP, Job, Limits, ProblemRun, Result, Solver, Test, TimeLimit
 from .result_cache import ResultCache

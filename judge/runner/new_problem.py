@@ -16,7 +16,7 @@ import os
 import re
 
 from . import stored_limit
-from .package_reading import PACKAGE_NAME
+from .packages.reading import PACKAGE_NAME
 
 # A problem's name is its folder, its key in config.json and, in its
 # programs' names and its solvers' namespace, a part of C++ names.

@@ -24,8 +24,8 @@ import shlex
 from dataclasses import dataclass, field
 
 from .expectations import FAILURES, is_valid
-from .package_reading import PACKAGE_NAME
-from .statement import StatementError, problem_title
+from .packages.reading import PACKAGE_NAME
+from .statements.typeset import StatementError, problem_title
 
 
 class PlanError(Exception):

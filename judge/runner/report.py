@@ -14,7 +14,7 @@ from dataclasses import dataclass
 
 from .expectations import VERDICTS, is_met
 from .failures import failure_lines
-from .sandbox import describe
+from .launch.sandbox import describe
 
 TABLE_VERDICTS = [v for v in VERDICTS if v != "FAIL"]
 NOT_MEASURED = "?"

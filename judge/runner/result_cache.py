@@ -39,13 +39,15 @@ import sys
 import tempfile
 import threading
 
+from .paths import RUNNER
 from .records import Result
 
 FORMAT = 1
-# The runner code that decides tests, limits and verdicts; a change in it
-# makes every entry stale.
-RUNNER_SOURCES = ("judging.py", "records.py", "work_folder.py", "programs.py", "process.py", "sandbox.py",
-                  "expectations.py", "stored_limit.py", "solution.py", "result_cache.py")
+# The runner code that decides tests, limits and verdicts, by its path in
+# the runner package (a folder: every module under it); a change in it, a
+# module added to a folder or one moved makes every entry stale.
+RUNNER_SOURCES = ("judging.py", "records.py", "work_folder.py", "launch", "expectations.py", "stored_limit.py",
+                  "solution.py", "result_cache.py", "paths.py")
 KINDS = ("input", "validation", "verdict")
 HEX = "0123456789abcdef"
 
@@ -64,12 +66,34 @@ def file_digest(path):
     return digest.hexdigest()
 
 
-def runner_fingerprint():
-    here = os.path.dirname(os.path.abspath(__file__))
+def source_files(root, sources):
+    """The modules of `sources` (paths relative to root; a folder stands
+    for every .py under it, at any depth), as sorted relative paths with
+    '/' between parts. A name that is not there is an error: the list is
+    stale."""
+    found = []
+    for name in sources:
+        path = os.path.join(root, name)
+        if os.path.isdir(path):
+            for folder, subfolders, files in os.walk(path):
+                subfolders[:] = [d for d in subfolders if d != "__pycache__"]
+                found += [os.path.join(folder, f) for f in files if f.endswith(".py")]
+        elif os.path.isfile(path):
+            found.append(path)
+        else:
+            raise FileNotFoundError(f"the result cache fingerprints {name}, which is not in {root}")
+    return sorted({os.path.relpath(p, root).replace(os.sep, "/") for p in found})
+
+
+def runner_fingerprint(root=RUNNER, sources=RUNNER_SOURCES):
+    # Each module's path goes into the digest with its content, so that a
+    # module moved within the runner changes the fingerprint too.
     digest = hashlib.sha256(str(FORMAT).encode())
-    for name in RUNNER_SOURCES:
-        with open(os.path.join(here, name), "rb") as f:
-            digest.update(f.read())
+    for name in source_files(root, sources):
+        with open(os.path.join(root, name), "rb") as f:
+            content = f.read()
+        digest.update(json.dumps([name, len(content)]).encode())
+        digest.update(content)
     return digest.hexdigest()
 
 

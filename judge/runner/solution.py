@@ -7,6 +7,7 @@ import os
 import subprocess
 import sys
 
+from .paths import CONFIG
 from .records import Solver
 
 
@@ -16,7 +17,7 @@ class SolutionError(Exception):
 
 # The set's compile command is stated once, in the project's configuration;
 # another configuration without one (a test's small kit) takes it from there.
-PROJECT_CONFIG = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "config.json")
+PROJECT_CONFIG = CONFIG
 
 
 def compile_command_of(config_path=PROJECT_CONFIG):

@@ -14,8 +14,8 @@ import shlex
 from .expectations import AC
 from .plans import drawn_test
 from .judging import judge, make_input as make_planned_input, validate
-from .programs import LAUNCHER, find_programs
-from .process import first_line, run_program
+from .launch.programs import LAUNCHER, find_programs
+from .launch.process import first_line, run_program
 from .records import Job, Limits, Solver, Test
 
 PLACEHOLDER = re.compile(r"\{([^{}]*)\}")

@@ -15,7 +15,8 @@ import tempfile
 import time
 import unittest
 
-from runner import plans, report, sandbox
+from runner import plans, report
+from runner.launch import sandbox
 from runner.judging import run_problems
 from runner.records import Settings, Solver
 from runner.progress import Progress

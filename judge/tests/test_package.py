@@ -18,8 +18,11 @@ import unittest
 import zipfile
 from types import SimpleNamespace
 
-from runner import case_tables, export, package_check, package_content, package_generators, package_judging, \
-    package_legacy, package_modern, package_reading, plans, statement
+from runner import plans
+from runner.packages import case_tables, check as package_check, content as package_content, export, \
+    generators as package_generators, judging as package_judging, legacy as package_legacy, modern as package_modern, \
+    reading as package_reading
+from runner.statements import typeset as statement
 from runner.records import TimeLimit
 from tests import package_fixture
 from tests.kit_fixture import kit_messages

@@ -6,10 +6,12 @@ tests.test_result_cache."""
 
 import json
 import os
+import tempfile
 import unittest
 from unittest import mock
 
-from runner import result_cache, sandbox
+from runner import result_cache
+from runner.launch import sandbox
 from tests import kit_fixture
 from tests.kit_fixture import Kit, verdicts
 
@@ -245,6 +247,54 @@ class ResultCacheRuns(unittest.TestCase):
         self.assertEqual(4, len(programs(started, "gen_sums")))
         self.assertIn("runner changed", cache.summary())
         self.assertEqual([], self.warnings)
+
+
+class RunnerFingerprint(unittest.TestCase):
+    """The fingerprint by module path: a folder named covers its modules at
+    any depth, and a module that moves changes it."""
+
+    def setUp(self):
+        self.dir = tempfile.TemporaryDirectory()
+        self.addCleanup(self.dir.cleanup)
+        self.root = self.dir.name
+        for name, text in (("judging.py", "a"), ("launch/process.py", "b"), ("launch/deep/probe.py", "c"),
+                           ("launch/notes.txt", "not a module"), ("page.py", "d")):
+            os.makedirs(os.path.dirname(os.path.join(self.root, name)), exist_ok=True)
+            with open(os.path.join(self.root, name), "w") as f:
+                f.write(text)
+
+    def fingerprint(self):
+        return result_cache.runner_fingerprint(self.root, ("judging.py", "launch"))
+
+    def test_a_folder_stands_for_its_modules_at_every_depth(self):
+        self.assertEqual(["judging.py", "launch/deep/probe.py", "launch/process.py"],
+                         result_cache.source_files(self.root, ("judging.py", "launch")))
+
+    def test_a_change_a_move_or_a_new_module_is_noticed_and_nothing_else(self):
+        before = self.fingerprint()
+        with open(os.path.join(self.root, "page.py"), "w") as f:
+            f.write("changed")
+        with open(os.path.join(self.root, "launch", "notes.txt"), "w") as f:
+            f.write("changed")
+        self.assertEqual(before, self.fingerprint())
+        changes = [lambda: os.rename(os.path.join(self.root, "launch", "deep", "probe.py"),
+                                     os.path.join(self.root, "launch", "probe.py")),
+                   lambda: open(os.path.join(self.root, "launch", "added.py"), "w").close(),
+                   lambda: open(os.path.join(self.root, "launch", "process.py"), "a").write("x")]
+        seen = {before}
+        for change in changes:
+            change()
+            seen.add(self.fingerprint())
+        self.assertEqual(len(changes) + 1, len(seen))
+
+    def test_a_named_module_that_is_not_there_is_an_error(self):
+        with self.assertRaisesRegex(FileNotFoundError, "sandbox.py"):
+            result_cache.runner_fingerprint(self.root, ("judging.py", "sandbox.py"))
+
+    def test_the_runner_has_every_module_it_names(self):
+        names = result_cache.source_files(os.path.dirname(result_cache.__file__), result_cache.RUNNER_SOURCES)
+        self.assertIn("launch/sandbox.py", names)
+        self.assertIn("judging.py", names)
 
 
 if __name__ == "__main__":

@@ -14,9 +14,10 @@ from types import SimpleNamespace
 from unittest import mock
 from types import SimpleNamespace
 
-from runner import bounds, cli, stored_limit, matrix, plans, sandbox, stress
+from runner import bounds, cli, stored_limit, matrix, plans, stress
+from runner.launch import sandbox
 from runner.expectations import is_met
-from runner.process import run_program
+from runner.launch.process import run_program
 
 # The kit's launcher, as built; CTest passes its folder.
 LAUNCHER = os.path.join(os.environ.get("KIT_BIN", os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(

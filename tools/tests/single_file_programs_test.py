@@ -22,9 +22,10 @@ ROOT = os.path.dirname(os.path.dirname(HERE))
 sys.path.insert(0, os.path.join(ROOT, "judge"))
 sys.dont_write_bytecode = True
 
-from runner import amalgamate, plans  # noqa: E402
-from runner.package_judging import compile_program  # noqa: E402
-from runner.package_reading import PackageError  # noqa: E402
+from runner import plans  # noqa: E402
+from runner.packages import amalgamate  # noqa: E402
+from runner.packages.judging import compile_program  # noqa: E402
+from runner.packages.reading import PackageError  # noqa: E402
 
 RUN_SECONDS = 60
 # The built program's own time on an input before that input is left out of

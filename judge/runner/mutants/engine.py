@@ -14,10 +14,11 @@ import shutil
 import time
 from dataclasses import dataclass, field
 
-from .. import pool, work_folder
+from .. import work_folder
+from ..launch import pool
 from ..expectations import AC
 from ..judging import judge, limits_of, run_problems
-from ..programs import LAUNCHER, find_programs
+from ..launch.programs import LAUNCHER, find_programs
 from ..records import Job, Settings
 from ..result_cache import ResultCache
 from ..solution import SolutionError, compile_cpp

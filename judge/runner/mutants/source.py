@@ -8,7 +8,7 @@ import os
 import re
 from dataclasses import dataclass
 
-from .. import amalgamate
+from ..packages import amalgamate
 
 # Left alone unless a problem names its files: input readers and the
 # helpers every solver shares (refusing input, wrapping arithmetic).

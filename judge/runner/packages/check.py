@@ -2,8 +2,8 @@
 format from their own files alone, as a contest system would take them:
 the package's name, the format's type of every value of problem.yaml,
 the inputs rebuilt by the package's own generators and the answers by its
-solution (package_regeneration.py), the statement compiled with LuaLaTeX inside the
-problem-set class a system wraps it in (statement.py), the input
+solution (regeneration.py), the statement compiled with LuaLaTeX inside the
+problem-set class a system wraps it in (statements/typeset.py), the input
 validators' verdict on every case (and on corrupted copies), every answer
 through the output validator, for 2025-09 the validation data, and every
 submission judged under the limits the package sets:
@@ -33,15 +33,17 @@ import tempfile
 import time
 import zipfile
 
-from . import package_regeneration, pool, statement
-from .arguments import positive_int
-from .programs import LAUNCHER, find_program
-from .package_judging import CORRUPTIONS, compile_program, judge_output, run_case, run_tool
-from .package_reading import ACCEPT, LEGACY, LEGACY_FOLDERS, NAME, PACKAGE_NAME, REJECT, Package, PackageError, \
+from . import regeneration as package_regeneration
+from ..arguments import positive_int
+from ..launch import pool
+from ..launch.programs import LAUNCHER, find_program
+from ..paths import BUILD
+from ..statements import typeset as statement
+from .judging import CORRUPTIONS, compile_program, judge_output, run_case, run_tool
+from .reading import ACCEPT, LEGACY, LEGACY_FOLDERS, NAME, PACKAGE_NAME, REJECT, Package, PackageError, \
     parse_yaml
 
-ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-LAUNCHER_DIRS = [os.path.join(ROOT, "build", "judge", "bin")]
+LAUNCHER_DIRS = [os.path.join(BUILD, "judge", "bin")]
 
 
 def add_arguments(parser):

@@ -23,8 +23,8 @@ import os
 import re
 from dataclasses import dataclass
 
-from .package_content import ExportError, write_file, yaml_string
-from .package_reading import NAME
+from .content import ExportError, write_file, yaml_string
+from .reading import NAME
 
 FOLDER = "generators"
 YAML = "generators.yaml"

@@ -1,19 +1,19 @@
 """`run.py statement`: each problem's statement as a contest system shows
 it, written to OUT/<package name>.pdf (and, with --html, a page beside it):
 the body from judge/<problem>/statement/ inside the problem-set class
-(statement.py), the header with the package's short name and the stored
+(typeset.py), the header with the package's short name and the stored
 limits, the samples of samples.txt appended with the reference's answers.
 One LuaLaTeX run per problem."""
 
 import os
 import shutil
 
-from . import stored_limit
-from . import statement, statement_html
-from .programs import LAUNCHER, TOOL_WALL_LIMIT, find_programs
-from .package_content import read_samples
-from .process import run_program
-from .statement import StatementError
+from .. import stored_limit
+from ..launch.programs import LAUNCHER, TOOL_WALL_LIMIT, find_programs
+from ..launch.process import run_program
+from ..packages.content import read_samples
+from . import html_page as statement_html, typeset as statement
+from .typeset import StatementError
 
 
 def sample_pairs(problem, tools, folder):

@@ -13,8 +13,8 @@ import tempfile
 import threading
 from dataclasses import dataclass
 
-from .package_reading import ACCEPT, REJECT, PackageError
-from .process import run_program
+from .reading import ACCEPT, REJECT, PackageError
+from ..launch.process import run_program
 
 COMPILE = ["g++", "-g", "-O2", "-std=gnu++23", "-static"]
 COMPILE_LIBS = ["-lrt", "-Wl,--whole-archive", "-lpthread", "-Wl,--no-whole-archive"]

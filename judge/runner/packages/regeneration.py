@@ -1,4 +1,4 @@
-"""check-package's check of a package's generators/ (package_generators.py
+"""check-package's check of a package's generators/ (generators.py
 writes it): generators.yaml (required in 2025-09, which the preparation
 tools read) or README.txt lists every test of data/sample and data/secret
 exactly once; every generator builds from its sources in generators/ with
@@ -11,11 +11,11 @@ plus the programs' runs."""
 import os
 import tempfile
 
-from . import pool
-from .package_generators import COPY, FOLDER, README, README_GENERATOR, README_SOLUTION, README_TEST, YAML, Recipe
-from .package_judging import TOOL_WALL, compile_program
-from .package_reading import MODERN, PackageError, parse_yaml
-from .process import run_program
+from ..launch import pool
+from .generators import COPY, FOLDER, README, README_GENERATOR, README_SOLUTION, README_TEST, YAML, Recipe
+from .judging import TOOL_WALL, compile_program
+from .reading import MODERN, PackageError, parse_yaml
+from ..launch.process import run_program
 
 # A generator writes a whole test: as much output as the largest test.
 GENERATOR_OUTPUT_BYTES = 1 << 30

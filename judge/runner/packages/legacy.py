@@ -7,9 +7,9 @@ each one's folder."""
 import math
 import os
 
-from . import package_generators
-from .expectations import AC, TL, FAILURES, parts
-from .package_content import ExportError, LICENSE, RIGHTS_OWNER, SOURCE, VALIDATOR_DEFINE, kit_time_limit, \
+from . import generators as package_generators
+from ..expectations import AC, TL, FAILURES, parts
+from .content import ExportError, LICENSE, RIGHTS_OWNER, SOURCE, VALIDATOR_DEFINE, kit_time_limit, \
     problem_uuid, write_file, yaml_float, yaml_string
 
 SAFETY_MARGIN = 2

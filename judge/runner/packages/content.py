@@ -9,9 +9,10 @@ import re
 import uuid
 from dataclasses import dataclass, field
 
-from . import amalgamate, statement as statement_module
-from .package_reading import NAME, PACKAGE_NAME
-from .stored_limit import path_of, shown_path
+from . import amalgamate
+from ..statements import typeset as statement_module
+from .reading import NAME, PACKAGE_NAME
+from ..stored_limit import path_of, shown_path
 
 
 # The fixed namespace of the problems' uuids: one problem name, one uuid.

@@ -18,8 +18,8 @@ import re
 import shlex
 import sys
 
-# The project's root, which the sources' origins are named from.
-ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from ..paths import ROOT  # the project's root, which the sources' origins are named from
+
 INCLUDE_QUOTED = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
 INCLUDE_ANGLED = re.compile(r'^\s*#\s*include\s*<([^>]+)>')
 PRAGMA_ONCE = re.compile(r'^\s*#\s*pragma\s+once\b')

@@ -9,9 +9,9 @@ says, as permitted/required verdict sets judged over every case."""
 
 import os
 
-from . import case_tables, package_generators
-from .expectations import parts
-from .package_content import ExportError, LICENSE, RIGHTS_OWNER, SOURCE, VALIDATOR_DEFINE, kit_time_limit, \
+from . import case_tables, generators as package_generators
+from ..expectations import parts
+from .content import ExportError, LICENSE, RIGHTS_OWNER, SOURCE, VALIDATOR_DEFINE, kit_time_limit, \
     problem_uuid, write_file, yaml_float, yaml_string
 
 FORMAT_VERSION = "2025-09"

@@ -1,6 +1,6 @@
 """Export of the kit's problems as contest packages in the open problem
-package format, in its legacy version (package_legacy.py) and its 2025-09
-version (package_modern.py): per version and problem a folder named by the
+package format, in its legacy version (legacy.py) and its 2025-09
+version (modern.py): per version and problem a folder named by the
 package's short name and a zip of it, OUT/<version>/<name>/ and
 OUT/<version>/<name>.zip.
 
@@ -16,8 +16,10 @@ import sys
 import tempfile
 import zipfile
 
-from . import package_legacy, package_modern, pool, report
-from .package_content import VALIDATOR_DEFINE, ExportError, amalgamate, gather
+from . import legacy as package_legacy, modern as package_modern
+from .. import report
+from ..launch import pool
+from .content import VALIDATOR_DEFINE, ExportError, amalgamate, gather
 
 # Marks an output folder as made by this export, so that a later export
 # may replace what is in it and nothing else.
