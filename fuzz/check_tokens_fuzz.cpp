@@ -11,7 +11,7 @@
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include "fuzz/support/finding.hpp"
-#include "judge/common/token_compare.hpp"
+#include "judge/checker/token_compare.hpp"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Verdicts of the token checker.
 #include <gtest/gtest.h>
 
-#include "judge/common/token_compare.hpp"
+#include "judge/checker/token_compare.hpp"
 
 namespace {
 

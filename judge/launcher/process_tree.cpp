@@ -1,4 +1,4 @@
-#include "judge/common/process_tree.hpp"
+#include "judge/launcher/process_tree.hpp"
 
 #include <dirent.h>
 #include <signal.h>

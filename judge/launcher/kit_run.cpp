@@ -35,7 +35,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "judge/common/process_tree.hpp"
+#include "judge/launcher/process_tree.hpp"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Token comparison; see token_compare.hpp.
-#include "judge/common/token_compare.hpp"
+#include "judge/checker/token_compare.hpp"
 
 #include <algorithm>
 
