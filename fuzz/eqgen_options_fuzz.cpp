@@ -16,7 +16,7 @@
 
 #include "fuzz/support/outcome.hpp"
 
-#include "generator/eqgen_run.hpp"
+#include "eqgen/eqgen_run.hpp"
 
 namespace {
 

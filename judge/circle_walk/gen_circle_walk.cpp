@@ -11,7 +11,7 @@
 #include <climits>
 #include <ostream>
 
-#include "judge/support/generator_frame.hpp"
+#include "judge/support/gen_helpers.hpp"
 
 namespace judge {
 namespace {
@@ -36,4 +36,4 @@ void generate(std::ostringstream& out) {
 }  // namespace
 }  // namespace judge
 
-int main(int argc, char** argv) { return judge::run_generator("gen_circle_walk", argc, argv, judge::generate); }
+int main(int argc, char** argv) { return gen::runGenerator("gen_circle_walk", argc, argv, judge::generate); }

@@ -15,7 +15,7 @@
 #include <ostream>
 #include <vector>
 
-#include "judge/support/generator_frame.hpp"
+#include "judge/support/gen_helpers.hpp"
 
 namespace judge {
 namespace {
@@ -58,4 +58,4 @@ void generate(std::ostringstream& out) {
 }  // namespace
 }  // namespace judge
 
-int main(int argc, char** argv) { return judge::run_generator("gen_gap_window", argc, argv, judge::generate); }
+int main(int argc, char** argv) { return gen::runGenerator("gen_gap_window", argc, argv, judge::generate); }

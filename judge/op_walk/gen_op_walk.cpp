@@ -17,7 +17,7 @@
 #include <climits>
 #include <ostream>
 
-#include "judge/support/generator_frame.hpp"
+#include "judge/support/gen_helpers.hpp"
 
 namespace judge {
 namespace {
@@ -65,4 +65,4 @@ void generate(std::ostringstream& out) {
 }  // namespace
 }  // namespace judge
 
-int main(int argc, char** argv) { return judge::run_generator("gen_op_walk", argc, argv, judge::generate); }
+int main(int argc, char** argv) { return gen::runGenerator("gen_op_walk", argc, argv, judge::generate); }

@@ -3,7 +3,7 @@
 // about 65000 with x or y small) overflow 32-bit evaluations of the count.
 #include <ostream>
 
-#include "judge/support/generator_frame.hpp"
+#include "judge/support/gen_helpers.hpp"
 
 namespace judge {
 namespace {
@@ -18,4 +18,4 @@ void generate(std::ostringstream& out) {
 }  // namespace
 }  // namespace judge
 
-int main(int argc, char** argv) { return judge::run_generator("gen_replies", argc, argv, judge::generate); }
+int main(int argc, char** argv) { return gen::runGenerator("gen_replies", argc, argv, judge::generate); }

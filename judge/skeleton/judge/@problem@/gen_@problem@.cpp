@@ -2,7 +2,7 @@
 // from -vmin..-vmax (default -10^9..10^9).
 #include <ostream>
 
-#include "judge/support/generator_frame.hpp"
+#include "judge/support/gen_helpers.hpp"
 
 namespace judge {
 namespace {
@@ -20,4 +20,4 @@ void generate(std::ostringstream& out) {
 }  // namespace
 }  // namespace judge
 
-int main(int argc, char** argv) { return judge::run_generator("gen_@problem@", argc, argv, judge::generate); }
+int main(int argc, char** argv) { return gen::runGenerator("gen_@problem@", argc, argv, judge::generate); }

@@ -9,7 +9,7 @@
 
 #include "equation/equation.hpp"
 #include "gen/random.hpp"
-#include "generator/settings.hpp"
+#include "eqgen/settings.hpp"
 
 namespace eqgen {
 

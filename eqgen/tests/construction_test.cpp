@@ -7,7 +7,7 @@
 
 #include "gen/exception.hpp"
 #include "gen/tests/reference_source.hpp"
-#include "generator/construction.hpp"
+#include "eqgen/construction.hpp"
 
 using namespace eqgen;
 

@@ -5,16 +5,16 @@
 // status 1, and nothing on standard output (the line is written last).
 #pragma once
 
-#include <exception>
-#include <iostream>
+#include <sstream>
 #include <string>
 
+#include "eqgen/construction.hpp"
+#include "eqgen/corruption.hpp"
+#include "eqgen/settings.hpp"
 #include "equation/equation.hpp"
+#include "gen/frame.hpp"
 #include "gen/options.hpp"
 #include "gen/random.hpp"
-#include "generator/construction.hpp"
-#include "generator/corruption.hpp"
-#include "generator/settings.hpp"
 
 namespace eqgen {
 
@@ -35,24 +35,16 @@ inline Settings read_settings() {
     return settings;
 }
 
-// The whole program behind one call (its main, and the fuzzing harness).
+// The whole program behind one call (its main, and the fuzzing harness),
+// in the runtime's frame: the line is buffered and written last.
 inline int run_eqgen(int argc, char** argv) {
-    // The line can hold millions of numbers: let the stream buffer them
-    // itself instead of passing every piece on to C stdio.
-    std::ios::sync_with_stdio(false);
-    try {
-        gen::parseArgs(argc, argv);
-        gen::registerGen(argc, argv, 1);
+    return gen::runGenerator("eqgen", argc, argv, [](std::ostringstream& out) {
         Settings settings = read_settings();
         equation::Blocks blocks = get_blocks(settings, gen::rnd);
         const int64_t value = equation::eval(blocks);
         modifiers[settings.cp](blocks, gen::rnd, settings.n);
-        equation::print_test(blocks, value);
-    } catch (const std::exception& failure) {
-        std::cerr << "eqgen: " << failure.what() << "\n";
-        return 1;
-    }
-    return 0;
+        equation::print_test(blocks, value, out);
+    });
 }
 
 }  // namespace eqgen

@@ -1,22 +1,19 @@
-// The common frame of the kit's generators: parses the options, seeds the
-// random source from the exact argument text (so every test is a pure
-// function of its argument list) and runs the body, which writes the test.
-// A failure ends with "<name>: <reason>" on standard error, status 1 and no
-// output (the body writes into a buffer that is printed only at the end).
+// The kit's generators' helpers on the generator runtime: options with
+// their defaults, checked draws and stops. A generator's main is the
+// runtime's frame, gen::runGenerator (gen/frame.hpp); a helper's failure
+// ends it with "<name>: <reason>", status 1 and no output.
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <initializer_list>
 #include <sstream>
 #include <string>
 
+#include "gen/frame.hpp"
 #include "gen/options.hpp"
 #include "gen/random.hpp"
 
 namespace judge {
-
-int run_generator(const char* name, int argc, char** argv, const std::function<void(std::ostringstream&)>& body);
 
 // A signed 64-bit option, and a word option, with their defaults.
 inline int64_t int_option(const char* name, int64_t fallback) { return gen::getOpt<int64_t>(name, fallback); }

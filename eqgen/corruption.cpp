@@ -1,7 +1,7 @@
 // Digit changes and the choice of the numbers they hit, in the exact draw
 // order of each corruption kind. Kinds that cannot do their own job fall
 // back to c0 before drawing anything.
-#include "generator/corruption.hpp"
+#include "eqgen/corruption.hpp"
 
 #include <algorithm>
 #include <vector>

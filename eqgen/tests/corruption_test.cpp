@@ -8,7 +8,7 @@
 #include "gen/exception.hpp"
 #include "gen/tests/failure_text.hpp"
 #include "gen/tests/reference_source.hpp"
-#include "generator/corruption.hpp"
+#include "eqgen/corruption.hpp"
 
 using equation::Blocks;
 

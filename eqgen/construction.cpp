@@ -1,5 +1,5 @@
 // Block sizes and the drawing of the numbers of the correct left side.
-#include "generator/construction.hpp"
+#include "eqgen/construction.hpp"
 
 #include <stdexcept>
 

@@ -1,25 +1,9 @@
-// Generator frame; see generator_frame.hpp.
-#include "judge/support/generator_frame.hpp"
+// Generator helpers; see gen_helpers.hpp.
+#include "judge/support/gen_helpers.hpp"
 
-#include <exception>
-#include <iostream>
 #include <stdexcept>
 
 namespace judge {
-
-int run_generator(const char* name, int argc, char** argv, const std::function<void(std::ostringstream&)>& body) {
-    std::ostringstream test;
-    try {
-        gen::parseArgs(argc, argv);
-        gen::registerGen(argc, argv, 1);
-        body(test);
-    } catch (const std::exception& failure) {
-        std::cerr << name << ": " << failure.what() << "\n";
-        return 1;
-    }
-    std::cout << test.str();
-    return 0;
-}
 
 int64_t draw(int64_t lo, int64_t hi) {
     require(lo <= hi, "empty range " + std::to_string(lo) + ".." + std::to_string(hi));
