@@ -121,7 +121,7 @@ def _private_input(path):
     to it reaches no file. Special files (/dev/null) are opened as they are."""
     if not os.path.isfile(path):
         return os.open(path, os.O_RDONLY)
-    copy = os.memfd_create("test", os.MFD_CLOEXEC)
+    copy = os.memfd_create(os.path.basename(path), os.MFD_CLOEXEC)
     try:
         with open(path, "rb") as source:
             while os.sendfile(copy, source.fileno(), None, 1 << 30):

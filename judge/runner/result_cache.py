@@ -170,8 +170,8 @@ class ResultCache:
         # What the verdict rests on must still be what was placed: a program
         # that wrote its test or answer would else have its doing kept.
         placed = [test.input] + ([test.answer] if answer else [])
-        self._check_unchanged(placed)
         entry = self._reuse(job.problem, "verdict", key, output, fresh)
+        self._check_unchanged(placed)
         if entry is not None:
             return Result(job.problem, test.name, job.solver, entry["verdict"], entry["cpu"], entry["memory_kb"],
                           entry["message"], entry["stopped"])
