@@ -15,7 +15,10 @@ Keys (sha256 of the parts, as JSON):
               every figure of the limits it ran under (the time limit in
               use, stored or measured in this run, the stop at twice it,
               the wall-clock guard, memory and stack, output, processes,
-              and whether it ran in the sandbox)
+              whether it ran in the sandbox, and how its figures were
+              taken: control groups or sampling)
+A verdict is kept or reused only while the test's and the answer's
+content is the one they were placed with (ChangedFile otherwise).
 
 Never kept: a kit failure (FAIL), a run that lost its figures or was
 stopped by the wall clock (the machine's load decides those), a validation

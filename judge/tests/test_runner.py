@@ -1,17 +1,20 @@
 """Tests of the verdict runner's own logic: plan and expectation files,
 expectation rules, the kill matrix and the greedy minimal test set, stress
 templates, and the process runner's verdict inputs (exit status, signal,
-guard, memory), which are the program's own even when it is stopped."""
+guard, memory), which are the program's own even when it is stopped; the
+launcher's limits fail closed."""
 
 import dataclasses
+import glob
 import os
 import random
+import subprocess
 import sys
 import tempfile
 import unittest
 from unittest import mock
 
-from runner import bounds, stored_limit, matrix, plans, sandbox, stress
+from runner import bounds, cgroups, stored_limit, matrix, plans, sandbox, stress
 from runner.expectations import is_met
 from runner.process import run_program
 
@@ -154,6 +157,16 @@ class SandboxChoice(unittest.TestCase):
         self.assertEqual(1, len(said))
         self.assertIn("bubblewrap (bwrap) is not installed; programs run with limits only", said[0])
 
+    def test_the_sandbox_line_says_how_the_limits_are_measured(self):
+        with mock.patch.dict(cgroups._choice, {"found": (0, "no control group")}):
+            self.assertEqual(["sandbox: bubblewrap, limits by sampling",
+                              "sandbox: none (limits only), limits by sampling"],
+                             [sandbox.describe(True), sandbox.describe(False)])
+        with mock.patch.dict(cgroups._choice, {"found": (1, ["/a", "/b", "/c"])}):
+            self.assertEqual("sandbox: bubblewrap, limits by cgroups", sandbox.describe(True))
+            with mock.patch.object(cgroups, "_wanted", [False]):
+                self.assertEqual("sandbox: bubblewrap, limits by sampling", sandbox.describe(True))
+
     def test_no_sandbox_wanted_asks_nothing(self):
         with mock.patch.object(sandbox, "probe") as probe:
             self.assertFalse(sandbox.choose(False))
@@ -261,6 +274,40 @@ class ProcessRuns(unittest.TestCase):
         done = self.run_shell(script, memory_mb=64)
         self.assertEqual((False, "memory"), (done.ok, done.limit))
         self.assertTrue(self.run_shell(f'exec {sys.executable} -c "x = 1"', memory_mb=256).ok)
+
+
+    def test_nothing_started_gains_privileges_and_no_group_is_left(self):
+        self.assertEqual("", cgroups.why_not(), "this test needs control groups (run as root, or delegated)")
+        for boxed in (False, True):
+            with self.subTest(sandbox=boxed):
+                done = run_program(LAUNCHER, ["/bin/grep", "NoNewPrivs", "/proc/self/status"], self.input, self.out,
+                                   self.err, 10.0, sandbox=boxed)
+                self.assertTrue(done.ok)
+                with open(self.out) as f:
+                    self.assertEqual("NoNewPrivs:\t1\n", f.read())
+                self.assertEqual([], glob.glob(f"/sys/fs/cgroup/**/kit-{os.getpid()}-*", recursive=True))
+
+    def test_limits_fail_closed(self):
+        # A value that does not parse or a limit that cannot be set: one
+        # line, status 2, and the program never starts.
+        marker = os.path.join(self.dir.name, "started")
+        cases = [(["--cpu", "1.5s"], "bad value for --cpu: 1.5s"),
+                 (["--memory", "-64"], "bad value for --memory: -64"),
+                 (["--wall", "inf"], "bad value for --wall: inf"),
+                 (["--processes", ""], "bad value for --processes: "),
+                 (["--cgroup", "3:4"], "bad value for --cgroup: 3:4"),
+                 (["--cgroup", "1:250,251"], "bad value for --cgroup: 1:250,251"),
+                 (["--tasks", "5", "--cgroup", "1:250,250,250"], "cannot write 5 to the control group's pids.max"),
+                 (["--stdin", "/no/such/test"], "cannot open /no/such/test"),
+                 (["--chdir", "/no/such/folder"], "cannot enter /no/such/folder")]
+        for options, message in cases:
+            with self.subTest(options=options):
+                done = subprocess.run([LAUNCHER, "--stats-fd", "1"] + options + ["--", "/usr/bin/touch", marker],
+                                      capture_output=True, text=True, timeout=10)
+                self.assertEqual((2, ""), (done.returncode, done.stdout))
+                self.assertEqual(1, len(done.stderr.splitlines()), done.stderr)
+                self.assertIn(message, done.stderr)
+                self.assertFalse(os.path.exists(marker))
 
 
 class StoredLimitRule(unittest.TestCase):
