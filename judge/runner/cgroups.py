@@ -82,21 +82,42 @@ def _version1(own, mounts):
 
 
 def _version2(own, mounts):
-    """[the kit's group folder] when its children get memory and pids, or None."""
+    """[the kit's group folder] once its children get memory and pids, or
+    None. A delegated group that holds the kit alone hands them on once the
+    kit has moved into a leaf of its own (a group with processes cannot
+    hand controllers on); a group that also holds other processes is left
+    as it is."""
     if "" not in own:
         return None
     for point, root, kind, _ in mounts:
-        if kind != "cgroup2":
+        folder = _folder(point, root, own[""]) if kind == "cgroup2" else None
+        if folder is None or not os.access(folder, os.W_OK):
             continue
-        folder = _folder(point, root, own[""])
         try:
-            with open(os.path.join(folder, "cgroup.subtree_control")) as f:
-                handed_on = f.read().split()
-        except (OSError, TypeError):
+            if not _hands_on(folder):
+                if _processes(folder) != [os.getpid()] or not _available(folder):
+                    continue
+                leaf = os.path.join(folder, f"kit-{os.getpid()}")
+                os.makedirs(leaf, exist_ok=True)
+                with open(os.path.join(leaf, "cgroup.procs"), "w") as f:
+                    f.write(str(os.getpid()))
+                with open(os.path.join(folder, "cgroup.subtree_control"), "w") as f:
+                    f.write(" ".join("+" + name for name in V2_CONTROLLERS))
+            if _hands_on(folder):
+                return [folder]
+        except OSError:
             continue
-        if all(name in handed_on for name in V2_CONTROLLERS) and os.access(folder, os.W_OK):
-            return [folder]
     return None
+
+
+def _hands_on(folder):
+    with open(os.path.join(folder, "cgroup.subtree_control")) as f:
+        return all(name in f.read().split() for name in V2_CONTROLLERS)
+
+
+def _available(folder):
+    with open(os.path.join(folder, "cgroup.controllers")) as f:
+        return all(name in f.read().split() for name in V2_CONTROLLERS)
 
 
 def _find():

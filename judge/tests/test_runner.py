@@ -16,7 +16,7 @@ from unittest import mock
 
 from runner import bounds, cgroups, stored_limit, matrix, plans, sandbox, stress
 from runner.expectations import is_met
-from runner.process import run_program
+from runner.process import first_line, run_program
 
 # The kit's launcher, as built; CTest passes its folder.
 LAUNCHER = os.path.join(os.environ.get("KIT_BIN", os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(
@@ -261,19 +261,38 @@ class ProcessRuns(unittest.TestCase):
         self.assertLess(small.memory_kb, 10 * 1024)
         self.assertGreater(large.memory_kb, 100 * 1024)
 
+    def accountings(self):
+        """Each way of taking the figures in turn: control groups, then sampling."""
+        self.assertEqual("", cgroups.why_not(), "this test needs control groups (run as root, or delegated)")
+        for grouped in (True, False):
+            with self.subTest(cgroups=grouped), mock.patch.object(cgroups, "_wanted", [grouped]):
+                yield
+
     def test_cpu_limit_stops_a_busy_program_early(self):
-        done = run_program(LAUNCHER, ["/bin/sh", "-c", "while :; do :; done"], self.input, self.out, self.err,
-                           wall_limit=30, cpu_limit=0.3)
-        self.assertTrue(done.killed)
-        self.assertLess(done.wall, 10)
-        self.assertGreater(done.cpu, 0.3)
+        for _ in self.accountings():
+            done = run_program(LAUNCHER, ["/bin/sh", "-c", "while :; do :; done"], self.input, self.out, self.err,
+                               wall_limit=30, cpu_limit=0.3)
+            self.assertEqual((True, "cpu"), (done.killed, done.limit))
+            self.assertLess(done.wall, 10)
+            self.assertGreater(done.cpu, 0.3)
 
     def test_memory_limit_stops_a_large_allocation(self):
         # A 200 MB string, filled, passes a limit of 64 MB: stopped as it grows.
         script = f'exec {sys.executable} -c "x = b\\"1\\" * (200 * 1024 * 1024)"'
-        done = self.run_shell(script, memory_mb=64)
-        self.assertEqual((False, "memory"), (done.ok, done.limit))
-        self.assertTrue(self.run_shell(f'exec {sys.executable} -c "x = 1"', memory_mb=256).ok)
+        for _ in self.accountings():
+            done = self.run_shell(script, memory_mb=64)
+            self.assertEqual((False, "memory"), (done.ok, done.limit))
+            self.assertTrue(self.run_shell(f'exec {sys.executable} -c "x = 1"', memory_mb=256).ok)
+
+    def test_the_task_limit_is_the_kernels_and_threads_are_no_processes(self):
+        # Two processes of limit: 16 tasks. 12 threads are fine, 40 are refused.
+        script = ("import threading, time\nthreads = [threading.Thread(target=time.sleep, args=(0.3,)) "
+                  "for _ in range({})]\nfor t in threads: t.start()\nfor t in threads: t.join()\n")
+        self.assertEqual("", cgroups.why_not(), "this test needs control groups (run as root, or delegated)")
+        for count, limit in ((12, "none"), (40, "tasks")):
+            done = run_program(LAUNCHER, [sys.executable, "-c", script.format(count)], self.input, self.out,
+                               self.err, 10.0, processes=2)
+            self.assertEqual(limit, done.limit, first_line(self.err))
 
 
     def test_nothing_started_gains_privileges_and_no_group_is_left(self):
