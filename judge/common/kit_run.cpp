@@ -204,8 +204,7 @@ bool copy_output(Stream* streams, long long limit, long long& written, int timeo
     return true;
 }
 
-
-// One figure of the program so far: its totals, from the control group or by sampling.
+// The program's figures so far: its totals, from the control group or by sampling.
 struct Figures {
     double cpu = 0;
     long long memory_kb = 0;
@@ -265,14 +264,17 @@ int fault(const std::string& why) {
     if (why.empty() && o.group.active()) o.group.join(why);
     if (why.empty() && limit_child(o, namespace_init, why) && dup2(out, 1) == 1 && dup2(err, 2) == 2) {
         execv(o.program[0], o.program);
-        why = std::string("cannot run ") + o.program[0] + ": " + std::strerror(errno);
+        // A program that cannot be run is the program's failure (exit 127), not the kit's.
+        std::fprintf(stderr, "kit_run: cannot run %s: %s\n", o.program[0], std::strerror(errno));
+        _exit(127);
     }
     if (why.empty()) why = std::string("cannot redirect the program's output: ") + std::strerror(errno);
     [[maybe_unused]] ssize_t ignored = write(report, why.data(), why.size());
     _exit(127);
 }
 
-// What the child reported before exec: "" once exec closed the pipe.
+// What the child reported before exec: "" once exec closed the pipe (or
+// the program could not be run, its own failure).
 std::string start_report(int fd) {
     std::string why;
     char buffer[512];

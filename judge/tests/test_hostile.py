@@ -149,9 +149,7 @@ class HostileSolutions(unittest.TestCase):
                 runs = self.judge(program)
                 got = [(r.test, r.verdict) for r in runs[0].results if r.solver == program]
                 self.assertEqual(2, len(got))
-                if expected != "any":
-                    self.assertEqual([("01", expected), ("02", expected)], got,
-                                     [r.message for r in runs[0].results])
+                self.assertEqual([("01", expected), ("02", expected)], got, [r.message for r in runs[0].results])
                 self.assertEqual([], processes_running(f"{os.path.splitext(program)[0]}_{os.getpid()}"))
                 out = os.path.join(self.work, "double", "out")
                 for test in ("01", "02"):
@@ -161,8 +159,7 @@ class HostileSolutions(unittest.TestCase):
                 # A result is kept only when it may be: never a run the wall clock stopped.
                 after = digests(self.cache)
                 kept = [path for path in after if path not in kept_before and "/verdict/" in path]
-                if expected != "any":
-                    self.assertEqual(sum(r.keep for r in runs[0].results if r.solver == program), len(kept))
+                self.assertEqual(sum(r.keep for r in runs[0].results if r.solver == program), len(kept))
                 if program == "sleeper.py":
                     self.assertEqual([False, False], [r.keep for r in runs[0].results if r.solver == program])
                 if SANDBOXED:
