@@ -126,7 +126,10 @@ def _find():
         own, mounts = _own_groups(), _mounts()
     except (OSError, ValueError, IndexError) as e:
         return 0, f"cannot read the kit's control groups: {e}"
-    for version, folders in ((1, _version1(own, mounts)), (2, _version2(own, mounts))):
+    # In this order: version 2 may move the kit into a leaf, which is not
+    # done where version 1 serves.
+    for version, find in ((1, _version1), (2, _version2)):
+        folders = find(own, mounts)
         if folders is None:
             continue
         try:

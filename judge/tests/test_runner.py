@@ -167,6 +167,14 @@ class SandboxChoice(unittest.TestCase):
             with mock.patch.object(cgroups, "_wanted", [False]):
                 self.assertEqual("sandbox: bubblewrap, limits by sampling", sandbox.describe(True))
 
+    def test_a_group_path_is_found_in_the_mount_that_holds_it(self):
+        point = "/sys/fs/cgroup/memory"
+        cases = [("/", "/kit/42", point + "/kit/42"), ("/ns/1", "/ns/1/kit", point + "/kit"),
+                 ("/ns/1", "/ns/1", point + "/"), ("/ns/1", "/ns/12/kit", None), ("/ns/1", "/other", None)]
+        for root, path, folder in cases:
+            with self.subTest(root=root, path=path):
+                self.assertEqual(folder, cgroups._folder(point, root, path))
+
     def test_no_sandbox_wanted_asks_nothing(self):
         with mock.patch.object(sandbox, "probe") as probe:
             self.assertFalse(sandbox.choose(False))
