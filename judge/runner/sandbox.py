@@ -21,6 +21,7 @@ import sys
 import threading
 
 from . import cgroups
+
 BWRAP = "bwrap"
 # Inside the sandbox: the launcher's path and the working folder.
 LAUNCHER = "/kit_run"
