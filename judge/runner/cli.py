@@ -9,7 +9,7 @@ import os
 import sys
 import time
 
-from . import (bounds, calibrate, export, html_report, new_problem, package_check, pages, plans, process, report,
+from . import (bounds, calibrate, cgroups, export, html_report, new_problem, package_check, pages, plans, process, report,
                result_cache, sandbox, statement_command, stress, work_folder)
 from .mutants import engine as mutants_engine, front_end, report as mutants_report, source as mutants_source
 from .arguments import Formatter, Parser, positive_int
@@ -107,6 +107,8 @@ def common_options(parser):
                         help="show progress on standard error even when it is not a terminal")
     parser.add_argument("--no-sandbox", action="store_true",
                         help="run solutions with the limits only, outside the bubblewrap sandbox")
+    parser.add_argument("--no-cgroups", action="store_true",
+                        help="take the limits' figures by sampling /proc even where control groups can be made")
 
 
 def build_parser():
@@ -225,6 +227,7 @@ def use_sandbox(args):
     """Whether untrusted programs run in the sandbox (one line when it
     cannot be made here)."""
     sandbox.want(not args.no_sandbox)
+    cgroups.want(not args.no_cgroups)
     return sandbox.default()
 
 
@@ -514,7 +517,7 @@ def main(argv):
         return command(args, problems)
     except (KitError, plans.PlanError, LimitsError, report.ResultsError, SolutionError, front_end.FrontEndMissing,
             mutants_source.SourceError, mutants_engine.MutantsError, statement_command.StatementError, WorkFolderBusy,
-            process.LaunchError) as e:
+            process.LaunchError, result_cache.ChangedFile) as e:
         return _fault(e)
     except OSError as e:
         return _fault(f"{e.filename}: {e.strerror}")
