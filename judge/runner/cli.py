@@ -10,7 +10,7 @@ import sys
 import time
 
 from . import bounds, calibrate, html_report, new_problem, pages, plans, report, result_cache, stress, work_folder
-from .launch import process, sandbox
+from .launch import cgroups, process, sandbox
 from .packages import check as package_check, export
 from .statements import command as statement_command
 from .mutants import engine as mutants_engine, front_end, report as mutants_report, source as mutants_source
@@ -109,6 +109,8 @@ def common_options(parser):
                         help="show progress on standard error even when it is not a terminal")
     parser.add_argument("--no-sandbox", action="store_true",
                         help="run solutions with the limits only, outside the bubblewrap sandbox")
+    parser.add_argument("--no-cgroups", action="store_true",
+                        help="take the limits' figures by sampling /proc even where control groups can be made")
 
 
 def build_parser():
@@ -227,6 +229,7 @@ def use_sandbox(args):
     """Whether untrusted programs run in the sandbox (one line when it
     cannot be made here)."""
     sandbox.want(not args.no_sandbox)
+    cgroups.want(not args.no_cgroups)
     return sandbox.default()
 
 
@@ -516,7 +519,7 @@ def main(argv):
         return command(args, problems)
     except (KitError, plans.PlanError, LimitsError, report.ResultsError, SolutionError, front_end.FrontEndMissing,
             mutants_source.SourceError, mutants_engine.MutantsError, statement_command.StatementError, WorkFolderBusy,
-            process.LaunchError) as e:
+            process.LaunchError, result_cache.ChangedFile) as e:
         return _fault(e)
     except OSError as e:
         return _fault(f"{e.filename}: {e.strerror}")

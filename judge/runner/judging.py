@@ -11,9 +11,9 @@ import shutil
 from functools import partial
 
 from . import bounds, stored_limit, work_folder
-from .launch import pool
+from .launch import cgroups, pool
 from .expectations import AC, CHECKER_VERDICTS, FAIL, ML, OL, RE, TL
-from .launch.process import first_line, run_program
+from .launch.process import TASKS_PER_PROCESS, first_line, run_program
 from .launch.programs import LAUNCHER, TOOL_WALL_LIMIT, find_program, find_programs, run_tool
 from .progress import Progress
 from .records import QUICK_CPU_STOP, Job, Limits, ProblemRun, Result, Solver, Test, TimeLimit
@@ -149,6 +149,8 @@ def _verdict_of_run(done, limits, err):
         return ML, f"{done.memory_kb // 1024} MB", True
     if done.limit == "processes":
         return RE, f"more than {limits.processes} processes at once", True
+    if done.limit == "tasks":
+        return RE, f"more than {limits.processes * TASKS_PER_PROCESS} tasks (processes and threads) at once", True
     if not done.ok:
         how = f"signal {done.signal}" if done.signal is not None else f"exit {done.exit_code}"
         return RE, f"{how}: {first_line(err)}".rstrip(": "), True
@@ -159,8 +161,11 @@ def judge_cached(job, cache, fresh=False):
     """judge() through the result cache (hook): reused while the test, the
     programs and the limits the run is held to are unchanged. fresh: judged
     anyway (a measurement this run must make), the kept result refreshed."""
-    # Every figure the run is held to, the stop at twice the limit and the sandbox included.
-    return (cache or NO_CACHE).verdict(job, job.limits.figures(), partial(judge, job), fresh)
+    # Every figure the run is held to, the stop at twice the limit and the
+    # sandbox included, and how the figures are taken (a CPU time sampled
+    # may miss what a control group counts).
+    limits = dict(job.limits.figures(), accounting=cgroups.accounting())
+    return (cache or NO_CACHE).verdict(job, limits, partial(judge, job), fresh)
 
 
 def _tools(run, settings):

@@ -15,7 +15,10 @@ Keys (sha256 of the parts, as JSON):
               every figure of the limits it ran under (the time limit in
               use, stored or measured in this run, the stop at twice it,
               the wall-clock guard, memory and stack, output, processes,
-              and whether it ran in the sandbox)
+              whether it ran in the sandbox, and how its figures were
+              taken: control groups or sampling)
+A verdict is kept or reused only while the test's and the answer's
+content is the one they were placed with (ChangedFile otherwise).
 
 Never kept: a kit failure (FAIL), a run that lost its figures or was
 stopped by the wall clock (the machine's load decides those), a validation
@@ -54,6 +57,11 @@ HEX = "0123456789abcdef"
 
 class EntryError(Exception):
     pass
+
+
+class ChangedFile(Exception):
+    """A test or answer whose content is no longer the one it was placed
+    with: a kit fault (one line), never a verdict."""
 
 
 def file_digest(path):
@@ -186,11 +194,16 @@ class ResultCache:
         command = [["file", self._digest(word)] if os.path.isfile(word) else ["word", word] for word in job.command]
         key = self._key("verdict", [job.solver, command, self._digest(job.tools["checker"]),
                                     self._digest(job.tools["launcher"]), self._content(test.input), answer, limits])
+        # What the verdict rests on must still be what was placed: a program
+        # that wrote its test or answer would else have its doing kept.
+        placed = [test.input] + ([test.answer] if answer else [])
         entry = self._reuse(job.problem, "verdict", key, output, fresh)
+        self._check_unchanged(placed)
         if entry is not None:
             return Result(job.problem, test.name, job.solver, entry["verdict"], entry["cpu"], entry["memory_kb"],
                           entry["message"], entry["stopped"])
         result = judge()
+        self._check_unchanged(placed)
         if not result.keep:
             return result
         self._keep(job.problem, "verdict", key, {"verdict": result.verdict, "cpu": result.cpu,
@@ -244,6 +257,16 @@ class ResultCache:
                 self.note = "the runner changed since the cache was made, nothing reused"
             shutil.rmtree(self.directory, ignore_errors=True)
             _write_atomically(mark, (fingerprint + "\n").encode())
+
+    def _check_unchanged(self, paths):
+        for path in paths:
+            try:
+                now = file_digest(path)
+            except OSError as e:
+                now = f"unreadable ({e.strerror})"
+            if now != self._content(path):
+                raise ChangedFile(f"{path} changed during the run (sha256 {now[:12]}, placed as "
+                                  f"{self._content(path)[:12]}): no verdict on it is kept or reused")
 
     def _digest(self, path):
         return self._memo(self.digests, path)

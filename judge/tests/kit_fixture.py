@@ -62,7 +62,9 @@ VERDICTS.update({("sum_wrong", "01"): "AC", ("sum_wrong", "02"): "AC", ("sum_wro
 HEADER = """\
 import os, sys
 with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "log.txt"), "a") as log:
-    log.write(" ".join([{name!r}] + sys.argv[1:] + ["<", os.path.basename(os.readlink("/proc/self/fd/0"))]) + "\\n")
+    # Without the sandbox the input is a private copy named after the file.
+    given = os.path.basename(os.readlink("/proc/self/fd/0")).removeprefix("memfd:").removesuffix(" (deleted)")
+    log.write(" ".join([{name!r}] + sys.argv[1:] + ["<", given]) + "\\n")
 """
 PROGRAMS = {
     "gen_sums": """\

@@ -1,9 +1,12 @@
 """The table of hostile and careless solutions (tests/hostile/cases.txt),
 each judged as a --solution of the fixture problem "double the number",
 with the sandbox (HOSTILE_SANDBOX=1, the default; needs bubblewrap) or with
-limits only (HOSTILE_SANDBOX=0). Checks every row's verdict on every test,
-that none of its processes is left, that no output on disk passes the
-output limit, and, with the sandbox, that the tests, answers and cache
+limits only (HOSTILE_SANDBOX=0), the figures by control groups (the test
+fails where none can be made). Each row is judged in one run with a fair
+solution after it. Checks every row's verdict on every test, that none of
+its processes is left, that no output on disk passes the output limit,
+that the fair solution is accepted on every test, in that run and again
+from the cache, and, with the sandbox, that the tests, answers and cache
 entries are as they were. Run from judge/ as tests.test_hostile."""
 
 import csv
@@ -16,11 +19,11 @@ import time
 import unittest
 
 from runner import plans, report
-from runner.launch import sandbox
+from runner.launch import cgroups, sandbox
 from runner.judging import run_problems
 from runner.records import Settings, Solver
 from runner.progress import Progress
-from runner.result_cache import ResultCache
+from runner.result_cache import ChangedFile, ResultCache
 from runner.solution import compile_command_of, compile_cpp
 from tests.test_kit_runs import make_fixture
 
@@ -78,6 +81,8 @@ class HostileSolutions(unittest.TestCase):
             why = sandbox.probe()
             if why:
                 raise AssertionError(f"{why}: this test needs bubblewrap (Debian package bubblewrap)")
+        if cgroups.why_not():
+            raise AssertionError(f"{cgroups.why_not()}: this test needs control groups (run as root, or delegated)")
         cls.dir = tempfile.TemporaryDirectory()
         config_path, cls.programs = make_fixture(cls.dir.name, TIME_LIMIT)
         with open(config_path) as f:
@@ -109,29 +114,43 @@ class HostileSolutions(unittest.TestCase):
         return [binary]
 
     def judge(self, program):
-        return self.run_solver(Solver(program, self.command(program), None))
-
-    def run_solver(self, solver):
-        settings = Settings(bin_dirs=[self.programs], work_dir=self.work, jobs=2, quick=False, time_limits=True,
-                            memory_limits=True, guard_seconds=20.0, solutions=[solver],
-                            cache=ResultCache(self.cache), sandbox=SANDBOXED)
-        runs = run_problems([self.problem], settings, Progress(open(os.devnull, "w")))
-        self.assertEqual([], runs[0].errors)
+        """The results of the row's program and of the fair solution judged after it in the same run."""
+        runs, _ = self.run_solvers([Solver(program, self.command(program), None), self.fair()])
         return runs
 
+    def fair(self):
+        return Solver("fair", [os.path.join(self.programs, "double")], None)
+
+    def run_solvers(self, solvers, jobs=1):
+        """(runs, the run's cache) of the solvers judged one after the other."""
+        cache = ResultCache(self.cache)
+        settings = Settings(bin_dirs=[self.programs], work_dir=self.work, jobs=jobs, quick=False, time_limits=True,
+                            memory_limits=True, guard_seconds=20.0, solutions=solvers, cache=cache,
+                            sandbox=SANDBOXED)
+        runs = run_problems([self.problem], settings, Progress(open(os.devnull, "w")))
+        self.assertEqual([], runs[0].errors)
+        return runs, cache
+
+    def run_solver(self, solver):
+        return self.run_solvers([solver], jobs=2)[0]
+
     def test_every_row_gets_its_verdict_and_leaves_nothing_behind(self):
-        # Tests, answers and their cache entries made once, by a fair solver.
-        self.run_solver(Solver("double", [os.path.join(self.programs, "double")], None))
+        # Tests, answers and their cache entries made once, with the fair solution's verdicts.
+        self.run_solver(self.fair())
         for program, boxed, limits_only, what in read_cases():
             with self.subTest(program, what=what):
                 expected = boxed if SANDBOXED else limits_only
                 kept_before = digests(self.cache)
+                if expected == "fault":
+                    # The run ends on the changed answers: one line, no verdict.
+                    with self.assertRaisesRegex(ChangedFile, r"/double/0[12]\.ans changed during the run"):
+                        self.judge(program)
+                    self.assertEqual([], processes_running(f"{os.path.splitext(program)[0]}_{os.getpid()}"))
+                    continue
                 runs = self.judge(program)
-                got = [(r.test, r.verdict) for r in runs[0].results]
+                got = [(r.test, r.verdict) for r in runs[0].results if r.solver == program]
                 self.assertEqual(2, len(got))
-                if expected != "any":
-                    self.assertEqual([("01", expected), ("02", expected)], got,
-                                     [r.message for r in runs[0].results])
+                self.assertEqual([("01", expected), ("02", expected)], got, [r.message for r in runs[0].results])
                 self.assertEqual([], processes_running(f"{os.path.splitext(program)[0]}_{os.getpid()}"))
                 out = os.path.join(self.work, "double", "out")
                 for test in ("01", "02"):
@@ -141,15 +160,20 @@ class HostileSolutions(unittest.TestCase):
                 # A result is kept only when it may be: never a run the wall clock stopped.
                 after = digests(self.cache)
                 kept = [path for path in after if path not in kept_before and "/verdict/" in path]
-                if expected != "any":
-                    self.assertEqual(sum(r.keep for r in runs[0].results), len(kept))
+                self.assertEqual(sum(r.keep for r in runs[0].results if r.solver == program), len(kept))
                 if program == "sleeper.py":
-                    self.assertEqual([False, False], [r.keep for r in runs[0].results])
+                    self.assertEqual([False, False], [r.keep for r in runs[0].results if r.solver == program])
                 if SANDBOXED:
                     for name, text in ANSWERS.items():
                         with open(os.path.join(self.work, "double", name)) as f:
                             self.assertEqual(text, f.read(), name)
                     self.assertEqual(kept_before, {path: after.get(path) for path in kept_before})
+                # Whatever the row did, the fair solution after it is accepted, and again from the cache.
+                fair = [(r.test, r.verdict) for r in runs[0].results if r.solver == "fair"]
+                self.assertEqual([("01", "AC"), ("02", "AC")], fair)
+                again, cache = self.run_solvers([self.fair()])
+                self.assertEqual([("01", "AC"), ("02", "AC")], [(r.test, r.verdict) for r in again[0].results])
+                self.assertEqual(0, cache.counts["verdict"][1], "the fair verdicts are judged again, not reused")
 
     def test_bytes_that_are_not_text_are_escaped_in_the_results(self):
         # A copy, so that the table's row is judged there, not taken from the cache.

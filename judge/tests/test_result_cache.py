@@ -10,7 +10,7 @@ import tempfile
 import unittest
 from unittest import mock
 
-from runner import result_cache
+from runner import judging, result_cache
 from runner.launch import sandbox
 from tests import kit_fixture
 from tests.kit_fixture import Kit, verdicts
@@ -201,6 +201,37 @@ class ResultCacheRuns(unittest.TestCase):
         self.assertEqual(["gen_sums -n 5"], programs(started, "gen_sums"))
         self.assertEqual(1, len(self.warnings))
         self.assertEqual(ALL_VERDICTS, verdicts(runs))
+
+    def test_a_test_or_answer_changed_during_the_run_is_a_fault_never_a_verdict(self):
+        answer = os.path.join(self.kit.work, "sums", "02.ans")
+        test = os.path.join(self.kit.work, "sums", "03.in")
+
+        def write_answer(cache):
+            # Before its first verdict is reused, as a program beside it could.
+            reuse = cache._reuse
+
+            def tampered(problem, kind, key, target=None, fresh=False):
+                if kind == "verdict":
+                    with open(answer, "a") as f:
+                        f.write("0\n")
+                return reuse(problem, kind, key, target, fresh)
+            return mock.patch.object(cache, "_reuse", tampered)
+
+        def write_test(launcher, argv, stdin_path, *args, **kwargs):
+            # After a solver's run, as a program writing its input could.
+            done = judging_run_program(launcher, argv, stdin_path, *args, **kwargs)
+            if stdin_path == test:
+                with open(test, "w") as f:
+                    f.write("1 1\n")
+            return done
+
+        cache = self.cache()
+        with write_answer(cache), self.assertRaisesRegex(result_cache.ChangedFile, "02.ans changed during the run"):
+            self.kit.run(cache)
+        judging_run_program = judging.run_program
+        with mock.patch.object(judging, "run_program", write_test), \
+                self.assertRaisesRegex(result_cache.ChangedFile, "03.in changed during the run"):
+            self.kit.run(self.cache(reuse=False))
 
     def test_checker_failures_are_never_kept(self):
         # This checker fails wherever it would have to judge a wrong answer.

@@ -1,12 +1,15 @@
 """Tests of the verdict runner's own logic: plan and expectation files,
 expectation rules, the kill matrix and the greedy minimal test set, stress
 templates, and the process runner's verdict inputs (exit status, signal,
-guard, memory), which are the program's own even when it is stopped."""
+guard, memory), which are the program's own even when it is stopped; the
+launcher's limits fail closed."""
 
 import dataclasses
+import glob
 import json
 import os
 import random
+import subprocess
 import sys
 import tempfile
 import unittest
@@ -15,9 +18,9 @@ from unittest import mock
 from types import SimpleNamespace
 
 from runner import bounds, cli, stored_limit, matrix, plans, stress
-from runner.launch import sandbox
+from runner.launch import cgroups, sandbox
 from runner.expectations import is_met
-from runner.launch.process import run_program
+from runner.launch.process import first_line, run_program
 
 # The kit's launcher, as built; CTest passes its folder.
 LAUNCHER = os.path.join(os.environ.get("KIT_BIN", os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(
@@ -232,6 +235,24 @@ class SandboxChoice(unittest.TestCase):
         self.assertEqual(1, len(said))
         self.assertIn("bubblewrap (bwrap) is not installed; programs run with limits only", said[0])
 
+    def test_the_sandbox_line_says_how_the_limits_are_measured(self):
+        with mock.patch.dict(cgroups._choice, {"found": (0, "no control group")}):
+            self.assertEqual(["sandbox: bubblewrap, limits by sampling",
+                              "sandbox: none (limits only), limits by sampling"],
+                             [sandbox.describe(True), sandbox.describe(False)])
+        with mock.patch.dict(cgroups._choice, {"found": (1, ["/a", "/b", "/c"])}):
+            self.assertEqual("sandbox: bubblewrap, limits by cgroups", sandbox.describe(True))
+            with mock.patch.object(cgroups, "_wanted", [False]):
+                self.assertEqual("sandbox: bubblewrap, limits by sampling", sandbox.describe(True))
+
+    def test_a_group_path_is_found_in_the_mount_that_holds_it(self):
+        point = "/sys/fs/cgroup/memory"
+        cases = [("/", "/kit/42", point + "/kit/42"), ("/ns/1", "/ns/1/kit", point + "/kit"),
+                 ("/ns/1", "/ns/1", point + "/"), ("/ns/1", "/ns/12/kit", None), ("/ns/1", "/other", None)]
+        for root, path, folder in cases:
+            with self.subTest(root=root, path=path):
+                self.assertEqual(folder, cgroups._folder(point, root, path))
+
     def test_no_sandbox_wanted_asks_nothing(self):
         with mock.patch.object(sandbox, "probe") as probe:
             self.assertFalse(sandbox.choose(False))
@@ -346,19 +367,72 @@ class ProcessRuns(unittest.TestCase):
         self.assertLess(small.memory_kb, 10 * 1024)
         self.assertGreater(large.memory_kb, 100 * 1024)
 
+    def accountings(self):
+        """Each way of taking the figures in turn: control groups, then sampling."""
+        self.assertEqual("", cgroups.why_not(), "this test needs control groups (run as root, or delegated)")
+        for grouped in (True, False):
+            with self.subTest(cgroups=grouped), mock.patch.object(cgroups, "_wanted", [grouped]):
+                yield
+
     def test_cpu_limit_stops_a_busy_program_early(self):
-        done = run_program(LAUNCHER, ["/bin/sh", "-c", "while :; do :; done"], self.input, self.out, self.err,
-                           wall_limit=30, cpu_limit=0.3)
-        self.assertTrue(done.killed)
-        self.assertLess(done.wall, 10)
-        self.assertGreater(done.cpu, 0.3)
+        for _ in self.accountings():
+            done = run_program(LAUNCHER, ["/bin/sh", "-c", "while :; do :; done"], self.input, self.out, self.err,
+                               wall_limit=30, cpu_limit=0.3)
+            self.assertEqual((True, "cpu"), (done.killed, done.limit))
+            self.assertLess(done.wall, 10)
+            self.assertGreater(done.cpu, 0.3)
 
     def test_memory_limit_stops_a_large_allocation(self):
         # A 200 MB string, filled, passes a limit of 64 MB: stopped as it grows.
         script = f'exec {sys.executable} -c "x = b\\"1\\" * (200 * 1024 * 1024)"'
-        done = self.run_shell(script, memory_mb=64)
-        self.assertEqual((False, "memory"), (done.ok, done.limit))
-        self.assertTrue(self.run_shell(f'exec {sys.executable} -c "x = 1"', memory_mb=256).ok)
+        for _ in self.accountings():
+            done = self.run_shell(script, memory_mb=64)
+            self.assertEqual((False, "memory"), (done.ok, done.limit))
+            self.assertTrue(self.run_shell(f'exec {sys.executable} -c "x = 1"', memory_mb=256).ok)
+
+    def test_the_task_limit_is_the_kernels_and_threads_are_no_processes(self):
+        # Two processes of limit: 16 tasks. 12 threads are fine, 40 are refused.
+        script = ("import threading, time\nthreads = [threading.Thread(target=time.sleep, args=(0.3,)) "
+                  "for _ in range({})]\nfor t in threads: t.start()\nfor t in threads: t.join()\n")
+        self.assertEqual("", cgroups.why_not(), "this test needs control groups (run as root, or delegated)")
+        for count, limit in ((12, "none"), (40, "tasks")):
+            done = run_program(LAUNCHER, [sys.executable, "-c", script.format(count)], self.input, self.out,
+                               self.err, 10.0, processes=2)
+            self.assertEqual(limit, done.limit, first_line(self.err))
+
+
+    def test_nothing_started_gains_privileges_and_no_group_is_left(self):
+        self.assertEqual("", cgroups.why_not(), "this test needs control groups (run as root, or delegated)")
+        for boxed in (False, True):
+            with self.subTest(sandbox=boxed):
+                done = run_program(LAUNCHER, ["/bin/grep", "NoNewPrivs", "/proc/self/status"], self.input, self.out,
+                                   self.err, 10.0, sandbox=boxed)
+                self.assertTrue(done.ok)
+                with open(self.out) as f:
+                    self.assertEqual("NoNewPrivs:\t1\n", f.read())
+                self.assertEqual([], glob.glob(f"/sys/fs/cgroup/**/kit-{os.getpid()}-*", recursive=True))
+
+    def test_limits_fail_closed(self):
+        # A value that does not parse or a limit that cannot be set: one
+        # line, status 2, and the program never starts.
+        marker = os.path.join(self.dir.name, "started")
+        cases = [(["--cpu", "1.5s"], "bad value for --cpu: 1.5s"),
+                 (["--memory", "-64"], "bad value for --memory: -64"),
+                 (["--wall", "inf"], "bad value for --wall: inf"),
+                 (["--processes", ""], "bad value for --processes: "),
+                 (["--cgroup", "3:4"], "bad value for --cgroup: 3:4"),
+                 (["--cgroup", "1:250,251"], "bad value for --cgroup: 1:250,251"),
+                 (["--tasks", "5", "--cgroup", "1:250,250,250"], "cannot write 5 to the control group's pids.max"),
+                 (["--stdin", "/no/such/test"], "cannot open /no/such/test"),
+                 (["--chdir", "/no/such/folder"], "cannot enter /no/such/folder")]
+        for options, message in cases:
+            with self.subTest(options=options):
+                done = subprocess.run([LAUNCHER, "--stats-fd", "1"] + options + ["--", "/usr/bin/touch", marker],
+                                      capture_output=True, text=True, timeout=10)
+                self.assertEqual((2, ""), (done.returncode, done.stdout))
+                self.assertEqual(1, len(done.stderr.splitlines()), done.stderr)
+                self.assertIn(message, done.stderr)
+                self.assertFalse(os.path.exists(marker))
 
 
 class StoredLimitRule(unittest.TestCase):

@@ -5,12 +5,19 @@ its processes, resident memory, output, process count, wall clock), ends
 every process it started and reports the figures. Untrusted programs
 (solvers, solutions, mutants) also run inside the sandbox (sandbox.py):
 their own namespaces, no kit file in sight, a fresh empty working folder.
+Every launch gets a control group of its own where they can be made
+(cgroups.py): the kernel's totals are the figures, and whatever is left in
+the group is killed. A program gets its test read-only inside the sandbox
+(bound read-only, opened there), and a private copy without it: whatever
+it does to its standard input reaches no file that another run, the
+checker or the cache reads.
 This is the one launch path of the kit; a guard here only catches a
 launcher that does not end.
 
 Ctrl-C: interrupt() ends every launch under way, and every later call
 raises Interrupted, so that nothing an interrupted run measured is kept."""
 
+import fcntl
 import os
 import select
 import shutil
@@ -20,6 +27,7 @@ import threading
 import time
 from dataclasses import dataclass
 
+from . import cgroups
 from . import sandbox as sandboxes
 
 
@@ -48,6 +56,14 @@ class Interrupted(Exception):
     """The run is being interrupted (Ctrl-C): nothing is launched any more."""
 
 
+# Tasks (processes and threads) a program may have alive at once, per
+# process of its limit: the kernel's task limit in a control group, sized so
+# that 32 processes, or one process with 48 threads, fit well within it.
+TASKS_PER_PROCESS = 8
+# The descriptor numbers the launcher gets: standard input, output, error,
+# the figures, then those of the control group's folders.
+GROUP_FDS_FROM = 4
+
 # Seconds past the wall-clock limit before a launcher that has not ended is
 # killed with everything it started.
 STOP_GRACE = 5.0
@@ -70,31 +86,68 @@ def run_program(launcher, argv, stdin_path, stdout_path, stderr_path, wall_limit
         sandbox = sandboxes.default()
     limits = ["--cpu", f"{cpu_limit or 0:.3f}", "--wall", f"{wall_limit:.3f}", "--memory", str(int(memory_mb or 0)),
               "--stack", str(int(stack_mb or memory_mb or 0)), "--output", str(int(output_bytes or 0)),
-              "--processes", str(int(processes or 0)), "--stats-fd", "3"]
-    folder = None
-    if sandbox:
-        start_sandbox, inside = sandboxes.command(launcher, argv, output_bytes)
-        command = start_sandbox + limits + ["--"] + inside
-    else:
-        # Without the sandbox too the program starts in an empty folder of its
-        # own, so the files it is given are named from the root.
-        folder = tempfile.mkdtemp(prefix="kit-run-")
-        command = ([launcher] + limits + ["--chdir", folder, "--"]
-                   + [os.path.abspath(word) if os.path.isfile(word) else word for word in argv])
+              "--processes", str(int(processes or 0)), "--tasks", str(int(processes or 0) * TASKS_PER_PROCESS),
+              "--stats-fd", "3"]
     try:
-        return _launch(command, sandbox, stdin_path, stdout_path, stderr_path, wall_limit)
+        group = cgroups.make()
+    except cgroups.GroupError as e:
+        raise LaunchError(str(e))
+    folder = test = None
+    try:
+        if group:
+            numbers = range(GROUP_FDS_FROM, GROUP_FDS_FROM + len(group.fds))
+            limits += ["--cgroup", group.argument(numbers)]
+        if sandbox:
+            start_sandbox, inside, test = sandboxes.command(launcher, argv, output_bytes, stdin_path)
+            command = start_sandbox + limits + (["--stdin", test] if test else []) + ["--"] + inside
+        else:
+            # Without the sandbox too the program starts in an empty folder of its
+            # own, so the files it is given are named from the root.
+            folder = tempfile.mkdtemp(prefix="kit-run-")
+            command = ([launcher] + limits + ["--chdir", folder, "--"]
+                       + [os.path.abspath(word) if os.path.isfile(word) else word for word in argv])
+        return _launch(command, sandbox, None if test else stdin_path, stdout_path, stderr_path, wall_limit,
+                       group.fds if group else [])
     finally:
+        if group:
+            group.end()
         if folder:
             shutil.rmtree(folder, ignore_errors=True)
 
 
-def _launch(command, sandbox, stdin_path, stdout_path, stderr_path, wall_limit):
+def _private_input(path):
+    """A descriptor of a private copy of the file at path, read from its
+    start (memory only, gone with its last descriptor): what a program does
+    to it reaches no file. Special files (/dev/null) are opened as they are."""
+    if not os.path.isfile(path):
+        return os.open(path, os.O_RDONLY)
+    copy = os.memfd_create(os.path.basename(path), os.MFD_CLOEXEC)
+    try:
+        with open(path, "rb") as source:
+            while os.sendfile(copy, source.fileno(), None, 1 << 30):
+                pass
+        os.lseek(copy, 0, os.SEEK_SET)
+    except BaseException:
+        os.close(copy)
+        raise
+    return copy
+
+
+def _launch(command, sandbox, stdin_path, stdout_path, stderr_path, wall_limit, group_fds):
+    """stdin_path None: the launcher opens the program's input itself."""
     stats_read, stats_write = os.pipe()
-    fds = [os.open(stdin_path, os.O_RDONLY),
+    fds = [_private_input(stdin_path or os.devnull),
            os.open(stdout_path, os.O_WRONLY | os.O_CREAT | os.O_TRUNC, 0o644),
            os.open(stderr_path, os.O_WRONLY | os.O_CREAT | os.O_TRUNC, 0o644), stats_write]
     try:
-        actions = [(os.POSIX_SPAWN_DUP2, fd, target) for target, fd in enumerate(fds)]
+        # The group's descriptors reach this launcher only: dup2 makes
+        # inheritable copies in its process alone, never in a launch beside
+        # it. Each source first above every target, so that no dup2 replaces
+        # a descriptor still to be copied.
+        every = fds + list(group_fds)   # GROUP_FDS_FROM is len(fds)
+        sources = [fcntl.fcntl(fd, fcntl.F_DUPFD_CLOEXEC, len(every)) for fd in every]
+        fds += sources
+        actions = [(os.POSIX_SPAWN_DUP2, fd, target) for target, fd in enumerate(sources)]
         with _lock:
             if _interrupted.is_set():
                 raise Interrupted()

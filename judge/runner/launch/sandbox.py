@@ -2,7 +2,9 @@
 its own user, PID, mount, network, IPC and UTS namespaces and no
 capabilities; the system folders read-only (/usr and its links, the dynamic
 linker's cache, and the Python that runs the kit when it lies elsewhere);
-the program's own files read-only under /prog; nothing else of the
+the program's own files read-only under /prog, its test read-only as
+/test (kit_run opens it there as the program's standard input, so that
+no reopening of /proc/self/fd/0 can write it); nothing else of the
 machine: no kit folder, test answer, cache or other test. Its working
 folder is a fresh, empty /tmp, limited to the output limit and discarded
 with the sandbox; the environment is cleared. kit_run runs as the init of
@@ -18,10 +20,13 @@ import subprocess
 import sys
 import threading
 
+from . import cgroups
+
 BWRAP = "bwrap"
 # Inside the sandbox: the launcher's path and the working folder.
 LAUNCHER = "/kit_run"
 PROGRAMS = "/prog"
+TEST = "/test"
 WORK = "/tmp"
 ENVIRONMENT = {"PATH": "/usr/local/bin:/usr/bin:/bin", "HOME": WORK, "LANG": "C.UTF-8"}
 # Passed into the sandbox when set: how sanitized builds report (the CI's
@@ -64,11 +69,13 @@ def base_arguments(tmp_bytes):
             + [word for name in PASSED_ON if name in os.environ for word in ("--setenv", name, os.environ[name])])
 
 
-def command(launcher, argv, output_bytes):
+def command(launcher, argv, output_bytes, stdin_path=None):
     """The command line that runs the launcher inside a fresh sandbox, up to
-    the launcher's own options, and argv as seen inside: every file argv
-    names is visible read-only as /prog/<n>/<its name>, and nothing else of
-    the kit."""
+    the launcher's own options; argv as seen inside: every file argv names
+    is visible read-only as /prog/<n>/<its name>, and nothing else of the
+    kit; and where the test at stdin_path is seen, read-only (None when
+    stdin_path is no regular file: the launcher's own standard input is the
+    program's)."""
     args = base_arguments(int(output_bytes or DEFAULT_TMP_BYTES))
     inside = []
     for word in argv:
@@ -77,8 +84,12 @@ def command(launcher, argv, output_bytes):
             args += ["--ro-bind", os.path.abspath(word), path]
             word = path
         inside.append(word)
+    test = None
+    if stdin_path and os.path.isfile(stdin_path):
+        args += ["--ro-bind", os.path.abspath(stdin_path), TEST]
+        test = TEST
     # Last, the sandbox's own root read-only: /tmp is the only place to write.
-    return args + ["--ro-bind", os.path.abspath(launcher), LAUNCHER, "--remount-ro", "/", "--", LAUNCHER], inside
+    return args + ["--ro-bind", os.path.abspath(launcher), LAUNCHER, "--remount-ro", "/", "--", LAUNCHER], inside, test
 
 
 def probe():
@@ -121,5 +132,6 @@ def default():
 
 
 def describe(used):
-    """How untrusted programs ran, for the table, the page and the results."""
-    return "sandbox: bubblewrap" if used else "sandbox: none (limits only)"
+    """How untrusted programs ran and how their figures were taken, for the
+    table, the page and the results."""
+    return ("sandbox: bubblewrap" if used else "sandbox: none (limits only)") + f", limits by {cgroups.accounting()}"

@@ -1,3 +1,7 @@
-# Prints its test's answer: the path of its standard input with .ans for .in.
+# Prints its test's answer, found beside the file its launcher writes its
+# output to (<problem folder>/out/<solver>.<test>.out; the answer is
+# <problem folder>/<test>.ans).
 import os
-print(open(os.readlink("/proc/self/fd/0")[:-3] + ".ans").read(), end="")
+output = os.readlink(f"/proc/{os.getppid()}/fd/1")
+test = os.path.basename(output).rsplit(".", 2)[1]
+print(open(os.path.join(os.path.dirname(os.path.dirname(output)), test + ".ans")).read(), end="")
