@@ -9,6 +9,7 @@ import re
 from dataclasses import dataclass
 
 from ..packages import amalgamate
+from ..paths import ROOT
 
 # Left alone unless a problem names its files: input readers and the
 # helpers every solver shares (refusing input, wrapping arithmetic).
@@ -31,7 +32,7 @@ class ReferenceSource:
         return self.origins[line - 1] if 0 < line <= len(self.origins) else None
 
 
-def reference_source(problem, build_dir, root=amalgamate.ROOT):
+def reference_source(problem, build_dir, root=ROOT):
     """The problem's reference as one source: its own file, or the build's
     sources of the reference target joined with their project headers."""
     if problem.reference_source:
