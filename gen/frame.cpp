@@ -3,6 +3,7 @@
 
 #include <exception>
 #include <iostream>
+#include <string_view>
 
 #include "gen/options.hpp"
 
@@ -18,7 +19,10 @@ int runGenerator(const char* name, int argc, char** argv, const std::function<vo
         std::cerr << name << ": " << failure.what() << "\n";
         return 1;
     }
-    std::cout << test.str();
+    // The text as it stands in the buffer, without a copy: a test can be
+    // tens of megabytes.
+    const std::string_view text = test.view();
+    std::cout.write(text.data(), static_cast<std::streamsize>(text.size()));
     return 0;
 }
 
