@@ -4,6 +4,7 @@
 // (the reference is sound, so never a checker failure), and accepted exactly
 // when an independent check below finds the answer well formed and its
 // repair legal. Linear in the output's length.
+#include <cctype>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -93,13 +94,20 @@ uint64_t left_side(const Test& test) {
     return sum;
 }
 
+// YES and NO are read in any case.
+std::string upper(std::string word) {
+    for (char& c : word) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return word;
+}
+
 // Whether the output is an acceptable answer to the test, judged from the
 // problem's rules alone.
 bool acceptable(const Test& test, bool reference_yes, const std::string& output) {
     std::vector<std::string> tokens = split(output, " \n\r\t\f\v");
     if (tokens.empty()) return false;
-    if (tokens[0] == "NO") return tokens.size() == 1 && !reference_yes;
-    if (tokens[0] != "YES" || tokens.size() < 2) return false;
+    const std::string word = upper(tokens[0]);
+    if (word == "NO") return tokens.size() == 1 && !reference_yes;
+    if (word != "YES" || tokens.size() < 2) return false;
     std::optional<uint64_t> count = plain_number(tokens[1]);
     if (!count || *count > 2 || tokens.size() != 2 + 2 * *count) return false;
     Test repaired = test;
