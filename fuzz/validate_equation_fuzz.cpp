@@ -13,13 +13,9 @@
 #include "fuzz/support/validated_reference.hpp"
 
 #include "judge/equation/validate_equation.hpp"
-#include "solvers/equation/quenby_main.hpp"
-#include "solvers/equation/quenby_variants.hpp"
+#include "solvers/equation/quenby_solver.hpp"
 
 namespace {
-
-// What the programs' main functions call.
-int quenby_ok_program() { return eqsolve::quenby_main<eqsolve::QuenbyReference>("quenby_ok"); }
 
 // The reference judged against itself (a YES must be a legal repair) and
 // against the plain search.
@@ -33,6 +29,6 @@ bool judged_sound(const std::string& input, const std::string& answer) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::check_validated_reference(std::string(reinterpret_cast<const char*>(data), size), "validate_equation",
-                                    judge::run_validate_equation, "quenby_ok", quenby_ok_program, judged_sound);
+                                    judge::run_validate_equation, "quenby_ok", eqsolve::run_quenby_ok, judged_sound);
     return 0;
 }

@@ -2,7 +2,7 @@
 // by block, the single-number repair, the pair across two blocks and the
 // recording of one-digit changes; then, block by block, the pair inside one
 // block. The first repair met is written; else "NO". The two programs differ
-// only in the points of their Variant (see quenby_ok.cpp, quenby_tl45.cpp).
+// only in the points of their Variant (quenby_variants.hpp).
 // Cost: linear in the numbers times at most 80 one-digit changes each, with
 // hash lookups in compact residue tables.
 #pragma once

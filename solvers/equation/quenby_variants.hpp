@@ -1,5 +1,5 @@
 // The two programs of the reference design differ only in these policies,
-// which quenby_main.hpp's search is built with: QuenbyReference for
+// which the search of quenby_solver.hpp is built with: QuenbyReference for
 // quenby_ok, QuenbyWithoutCountRules for quenby_tl45.
 #pragma once
 
