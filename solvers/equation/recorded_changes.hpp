@@ -31,11 +31,25 @@ public:
 
     bool empty() const { return recorded_ == 0; }
 
+    // True when lookups go straight to one table, so that find() answers
+    // them one at a time in any order; else first_recorded streams them.
+    // Moves everything into the table once streaming has cost enough.
+    bool direct() {
+        if (!by_value_built_ && recorded_ > 0 && streamed_ + recorded_ > STREAM_PASSES * recorded_) build_table();
+        return by_value_built_;
+    }
+
+    // The latest block that recorded the value, or null; only when direct().
+    const int32_t* find(uint32_t value) const {
+        size_t bit = present_bit(value);
+        if ((present_[bit / 64] >> (bit % 64) & 1) == 0) return nullptr;
+        return by_value_.find(value);
+    }
+
     // The first of the values (in the order given) that some block recorded.
     std::optional<Hit> first_recorded(std::span<const uint32_t> values) {
         if (recorded_ == 0 || values.empty()) return std::nullopt;
-        if (!by_value_built_ && streamed_ + recorded_ > STREAM_PASSES * recorded_) build_table();
-        return by_value_built_ ? look_up(values) : stream(values);
+        return direct() ? look_up(values) : stream(values);
     }
 
     // Records the changes of `block`, a later block than all recorded so far.
@@ -43,6 +57,8 @@ public:
         recorded_ += changes.size();
         if (by_value_built_) {
             by_value_.assign_all(changes, block);
+            for (uint32_t value : changes) set_present(value);
+            fit_present();
         } else {
             arrays_.push_back({std::move(changes), block});
         }
@@ -59,11 +75,8 @@ private:
     };
 
     std::optional<Hit> look_up(std::span<const uint32_t> values) const {
-        constexpr size_t ahead = 16;
-        for (size_t q = 0; q < values.size(); ++q) {
-            if (q + ahead < values.size()) by_value_.prefetch(values[q + ahead]);
-            if (const int32_t* block = by_value_.find(values[q])) return Hit{q, *block};
-        }
+        for (size_t q = 0; q < values.size(); ++q)
+            if (const int32_t* block = find(values[q])) return Hit{q, *block};
         return std::nullopt;
     }
 
@@ -100,11 +113,36 @@ private:
         for (const BlockChanges& changes : arrays_) by_value_.assign_all(changes.values, changes.block);
         std::vector<BlockChanges>().swap(arrays_);
         by_value_built_ = true;
+        present_bits_ = 0;
+        fit_present();
+    }
+
+    // Direct lookups mostly miss, and a miss in a well-filled table probes
+    // several slots. A bit per hash bucket of the recorded values, with
+    // about 16 buckets per value, answers most misses from a small array
+    // instead; at most 2^24 bits, so that it stays in cache.
+    static constexpr int MAX_PRESENT_BITS = 24;
+    size_t present_bit(uint32_t value) const { return (value * 0x85EBCA77u) >> (32 - present_bits_); }
+
+    // Rebuilds the bits from the whole table when it has outgrown them.
+    void fit_present() {
+        int wanted = 16;
+        while (wanted < MAX_PRESENT_BITS && (size_t{1} << wanted) < by_value_.size() * 16) ++wanted;
+        if (wanted <= present_bits_) return;
+        present_bits_ = wanted;
+        present_.assign((size_t{1} << wanted) / 64, 0);
+        by_value_.for_each_key([this](uint32_t key) { set_present(key); });
+    }
+    void set_present(uint32_t value) {
+        size_t bit = present_bit(value);
+        present_[bit / 64] |= uint64_t{1} << (bit % 64);
     }
 
     std::vector<BlockChanges> arrays_;  // in block order, while streaming
     ResidueMap<int32_t> by_value_;      // value -> latest block, once built
     bool by_value_built_ = false;
+    std::vector<uint64_t> present_;     // the bits of the recorded values, once built
+    int present_bits_ = 0;
     size_t recorded_ = 0;
     size_t streamed_ = 0;
 };

@@ -49,6 +49,10 @@ public:
     // them the order makes no difference to the contents.
     void assign_all(std::span<const uint32_t> keys, Value value) {
         reserve(size_ + keys.size());
+        if (keys.size() < GROUPED_ASSIGNS) {  // a few keys: grouping costs more than it saves
+            for (uint32_t key : keys) assign(key, value);
+            return;
+        }
         constexpr int region_bits = 12;
         auto region = [](uint32_t key) { return hash(key) >> (32 - region_bits); };
         std::vector<size_t> next_free((size_t{1} << region_bits) + 1, 0);
@@ -59,9 +63,11 @@ public:
         for (uint32_t key : grouped) assign(key, value);
     }
 
-    // Makes room for `count` keys in all without growing on the way.
+    // Makes room for `count` keys in all without growing on the way. A table
+    // that must grow at least doubles, so that many small reservations cost
+    // as few rebuilds as one large one.
     void reserve(size_t count) {
-        if (count * 5 > slots_.size() * 4) rebuild(capacity_for(count));
+        if (count * 5 > slots_.size() * 4) rebuild(std::max(capacity_for(count), slots_.size() * 2));
     }
 
     // Empties the map and makes room for `count` keys, keeping the storage
@@ -82,9 +88,16 @@ public:
 
     size_t size() const { return size_; }
 
+    template <class Visit>
+    void for_each_key(Visit&& visit) const {
+        for (const Slot& s : slots_)
+            if (s.key != EMPTY) visit(s.key);
+    }
+
 private:
     static constexpr uint32_t EMPTY = UINT32_MAX;
     static constexpr size_t MIN_CAPACITY = 16;
+    static constexpr size_t GROUPED_ASSIGNS = size_t{1} << 16;
     struct Slot {
         uint32_t key;
         Value value;
