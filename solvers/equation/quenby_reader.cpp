@@ -1,5 +1,6 @@
 #include "solvers/equation/quenby_reader.hpp"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <istream>
@@ -62,22 +63,27 @@ private:
 }  // namespace
 
 EquationTest read_equation(std::istream& in) {
-    Scanner scan(std::string(std::istreambuf_iterator<char>(in), {}));
+    std::string text(std::istreambuf_iterator<char>(in), {});
     EquationTest test;
+    // Room for every block at once: a left side of millions of blocks
+    // would otherwise be moved again and again as the list grows.
+    size_t pluses = std::count(text.begin(), text.end(), '+');
+    test.blocks.reserve(pluses + 1);
+    test.first_positions.reserve(pluses + 1);
+    Scanner scan(std::move(text));
     test.blocks.emplace_back();
-    test.positions.emplace_back();
+    test.first_positions.push_back(1);
     int32_t position = 1;
     while (true) {
         test.blocks.back().push_back(scan.number("a number"));
-        test.positions.back().push_back(position);
         if (scan.at_end()) throw InputError("the input ends before \"=\"");
         std::string token = scan.word();
+        ++position;
         if (token == "=") break;
         if (token == "+") {
             test.blocks.emplace_back();
-            test.positions.emplace_back();
+            test.first_positions.push_back(position);
         }
-        ++position;
     }
     test.value = scan.number("the claimed value");
     return test;

@@ -110,7 +110,7 @@ private:
         return processed_;
     }
 
-    int64_t position(size_t block, size_t j) const { return test_.positions[block][j]; }
+    int64_t position(size_t block, size_t j) const { return test_.first_positions[block] + static_cast<int64_t>(j); }
 
     bool answer(std::initializer_list<equation::Change> changes) {
         equation::write_yes(out_, std::span<const equation::Change>(changes.begin(), changes.size()));
