@@ -4,7 +4,6 @@
 #include <cctype>
 #include <charconv>
 #include <istream>
-#include <iterator>
 #include <string>
 
 namespace eqsolve {
@@ -14,6 +13,10 @@ namespace {
 // Tokens as formatted stream input sees them: a number is an optional sign
 // and digits, and reading stops right after the digits ("12abc" gives 12,
 // then "abc"); a word runs to the next white space.
+// White space as the standard streams see it in the "C" locale, which the
+// solvers never change.
+bool is_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+
 class Scanner {
 public:
     explicit Scanner(std::string text) : text_(std::move(text)) {}
@@ -26,7 +29,7 @@ public:
     std::string word() {
         skip_space();
         size_t start = pos_;
-        while (pos_ < text_.size() && !std::isspace(static_cast<unsigned char>(text_[pos_]))) ++pos_;
+        while (pos_ < text_.size() && !is_space(text_[pos_])) ++pos_;
         return text_.substr(start, pos_ - start);
     }
 
@@ -43,8 +46,7 @@ public:
         if (first == last || !std::isdigit(static_cast<unsigned char>(*first)))
             throw InputError("expected " + what + ", found \"" + word() + "\"");
         pos_ = end - text_.data();
-        std::string written = text_.substr(start, pos_ - start);
-        auto outside = [&] { return InputError(what + " " + written + " is outside 0..1000000006"); };
+        auto outside = [&] { return InputError(what + " " + text_.substr(start, pos_ - start) + " is outside 0..1000000006"); };
         if (error != std::errc()) throw outside();  // too many digits for 64 bits
         int64_t x = text_[start] == '-' ? -magnitude : magnitude;
         if (x < 0 || x > equation::MAX_VALUE) throw outside();
@@ -53,7 +55,7 @@ public:
 
 private:
     void skip_space() {
-        while (pos_ < text_.size() && std::isspace(static_cast<unsigned char>(text_[pos_]))) ++pos_;
+        while (pos_ < text_.size() && is_space(text_[pos_])) ++pos_;
     }
 
     std::string text_;
@@ -63,7 +65,9 @@ private:
 }  // namespace
 
 EquationTest read_equation(std::istream& in) {
-    std::string text(std::istreambuf_iterator<char>(in), {});
+    std::string text;
+    char chunk[1 << 16];
+    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) text.append(chunk, in.gcount());
     EquationTest test;
     // Room for every block at once: a left side of millions of blocks
     // would otherwise be moved again and again as the list grows.

@@ -81,6 +81,7 @@ public:
         {
             BlockComplements complements(test_.blocks);
             for (size_t i = 0; i < blocks; ++i) {
+                complements.prepare(i);
                 const std::vector<bool>& processed = processed_numbers(test_.blocks[i], 2);
                 if (single_number_repair(i, complements, processed)) return;
                 bool records = i + 1 < blocks || Variant::record_last_block;
@@ -254,6 +255,7 @@ private:
         // A lone zero has no other number to change with.
         if (zeros_.size() == 1) return a.size() > 1 && one_zero_repair(i, zeros_[0], nonzero_product, inverses.of_block(i));
         if (a.size() == 1 && !Variant::pair_search_in_single_number_block) return false;
+        if (a.size() == 2) return two_number_repair(i, nonzero_product);
         return no_zero_repair(i, nonzero_product, inverses.of_nonzero_product(i), inverses.of_block(i));
     }
 
@@ -284,6 +286,40 @@ private:
         return false;
     }
 
+    // The factor search below on a block of two numbers: number 0 enters
+    // its factors, number 1 looks its changes up in order. A change cand of
+    // number 1 finds one exactly when (value + deficit) / cand is a
+    // one-digit change of number 0 other than 0, and that is the change
+    // named; so no table is needed.
+    bool two_number_repair(size_t i, int64_t block_value) {
+        const equation::Block& a = test_.blocks[i];
+        int64_t wanted = (block_value + deficit_) % equation::MOD;
+        std::array<int64_t, equation::MAX_ONE_DIGIT_CHANGES> cands, cand_inverses;
+        int count = 0;
+        int all = equation::one_digit_changes(a[1], cands.data());
+        for (int c = 0; c < all; ++c)
+            if (cands[c] != 0) cands[count++] = cands[c];
+        inverses_of_changes(a[1], std::span(cands.data(), count), cand_inverses.data());
+        for (int c = 0; c < count; ++c) {
+            int64_t partner = equation::mul_mod(wanted, cand_inverses[c]);
+            if (partner != 0 && check(a[0], partner) &&
+                equation::differing_digits(a[0], partner) == 1)
+                return answer({{position(i, 0), partner}, {position(i, 1), cands[c]}});
+        }
+        return false;
+    }
+
+    // The inverses of the one-digit changes of a: from the shared table of
+    // small numbers when a is small (so are its changes), else in one batch.
+    void inverses_of_changes(int64_t a, std::span<const int64_t> cands, int64_t* out) {
+        if (a < SMALL_NUMBERS) {
+            if (small_inverses_.empty()) small_inverses_ = equation::inverses_below(SMALL_NUMBERS);
+            for (size_t c = 0; c < cands.size(); ++c) out[c] = small_inverses_[cands[c]];
+        } else {
+            equation::batch_inverse(cands, std::span(out, cands.size()));
+        }
+    }
+
     // Matching factors: a change of number j multiplies the block by r1; the
     // partner must supply ratio / r1. ratio_map holds, per factor, the latest
     // earlier number that supplies it; a number's own factors enter only
@@ -303,12 +339,7 @@ private:
             int all = equation::one_digit_changes(a[j], cands.data());
             for (int c = 0; c < all; ++c)
                 if (cands[c] != 0) cands[count++] = cands[c];
-            if (a[j] < SMALL_NUMBERS) {  // so are its changes
-                if (small_inverses_.empty()) small_inverses_ = equation::inverses_below(SMALL_NUMBERS);
-                for (int c = 0; c < count; ++c) cand_inverses[c] = small_inverses_[cands[c]];
-            } else {
-                equation::batch_inverse(std::span(cands.data(), count), std::span(cand_inverses.data(), count));
-            }
+            inverses_of_changes(a[j], std::span(cands.data(), count), cand_inverses.data());
             int64_t ratio_times_a = equation::mul_mod(ratio, a[j]);
             for (int c = 0; c < count; ++c) {
                 keys[c] = equation::mul_mod(ratio_times_a, cand_inverses[c]);
