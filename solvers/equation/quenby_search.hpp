@@ -187,6 +187,7 @@ private:
                 still_needed[c] = static_cast<uint32_t>(needed < 0 ? needed + equation::MOD : needed);
             }
             if (direct) {
+                for (int c = 0; c < count; ++c) recorded_.prefetch(still_needed[c]);
                 for (int c = 0; c < count; ++c)
                     if (const int32_t* block = recorded_.find(still_needed[c]))
                         return pair_answer(*block, still_needed[c], i, j, cands[c]);

@@ -46,6 +46,12 @@ public:
         return by_value_.find(value);
     }
 
+    // Hints the cache that find(value) comes soon.
+    void prefetch(uint32_t value) const {
+        __builtin_prefetch(&present_[present_bit(value) / 64]);
+        by_value_.prefetch(value);
+    }
+
     // The first of the values (in the order given) that some block recorded.
     std::optional<Hit> first_recorded(std::span<const uint32_t> values) {
         if (recorded_ == 0 || values.empty()) return std::nullopt;
@@ -57,6 +63,7 @@ public:
         recorded_ += changes.size();
         if (by_value_built_) {
             by_value_.assign_all(changes, block);
+            for (uint32_t value : changes) __builtin_prefetch(&present_[present_bit(value) / 64]);
             for (uint32_t value : changes) set_present(value);
             fit_present();
         } else {

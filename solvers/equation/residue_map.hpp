@@ -50,6 +50,7 @@ public:
     void assign_all(std::span<const uint32_t> keys, Value value) {
         reserve(size_ + keys.size());
         if (keys.size() < GROUPED_ASSIGNS) {  // a few keys: grouping costs more than it saves
+            for (uint32_t key : keys) prefetch(key);  // their cache misses overlap
             for (uint32_t key : keys) assign(key, value);
             return;
         }
