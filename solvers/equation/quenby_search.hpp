@@ -104,11 +104,15 @@ private:
     // `copies_kept` copies of each value (a later copy has the same
     // complement, so the same result); without it every number.
     const std::vector<bool>& processed_numbers(const equation::Block& a, int32_t copies_kept) {
-        processed_.assign(a.size(), true);
-        if (!Variant::count_rule || a.size() <= static_cast<size_t>(copies_kept)) return processed_;
-        copy_numbers(a, copies_, sorted_copies_);
-        for (size_t j = 0; j < a.size(); ++j) processed_[j] = copies_[j] <= copies_kept;
+        processed_flags(a, copies_kept, processed_, copies_, sorted_copies_);
         return processed_;
+    }
+    static void processed_flags(const equation::Block& a, int32_t copies_kept, std::vector<bool>& processed,
+                                std::vector<int32_t>& copies, std::vector<std::pair<int64_t, int32_t>>& sorted) {
+        processed.assign(a.size(), true);
+        if (!Variant::count_rule || a.size() <= static_cast<size_t>(copies_kept)) return;
+        copy_numbers(a, copies, sorted);
+        for (size_t j = 0; j < a.size(); ++j) processed[j] = copies[j] <= copies_kept;
     }
 
     int64_t position(size_t block, size_t j) const { return test_.first_positions[block] + static_cast<int64_t>(j); }
@@ -189,8 +193,8 @@ private:
             if (direct) {
                 for (int c = 0; c < count; ++c) recorded_.prefetch(still_needed[c]);
                 for (int c = 0; c < count; ++c)
-                    if (const int32_t* block = recorded_.find(still_needed[c]))
-                        return pair_answer(*block, still_needed[c], i, j, cands[c]);
+                    if (recorded_.contains(still_needed[c]))
+                        return pair_answer(RecordedChanges::LATEST_UNKNOWN, still_needed[c], i, j, cands[c]);
             } else if (look_up) {
                 needed_.insert(needed_.end(), still_needed.begin(), still_needed.begin() + count);
             }
@@ -203,9 +207,11 @@ private:
         return pair_answer(hit->block, needed_[hit->index], i, j, cand);
     }
 
-    // The change of an earlier block that adds `needed`, then number j of
-    // block i made cand.
+    // The change of an earlier block that adds `needed` (the latest block
+    // before i that recorded it, found here when not known), then number j
+    // of block i made cand.
     bool pair_answer(int32_t earlier, int64_t needed, size_t i, size_t j, int64_t cand) {
+        if (earlier == RecordedChanges::LATEST_UNKNOWN) earlier = latest_recording(i, static_cast<uint32_t>(needed));
         auto [p, v] = get(test_.blocks[earlier], needed);
         return answer({{position(earlier, p), v}, {position(i, j), cand}});
     }
@@ -222,6 +228,30 @@ private:
             index -= count;
         }
         return {a.size(), 0};  // not reached: the index came from the same walk
+    }
+
+    // The latest block before block i that recorded the value change: the
+    // blocks are searched back, each with the changes the forward pass
+    // recorded for it.
+    int32_t latest_recording(size_t i, uint32_t value) {
+        std::vector<bool> processed;
+        std::vector<int32_t> copies;
+        std::vector<std::pair<int64_t, int32_t>> sorted;
+        std::array<int64_t, equation::MAX_ONE_DIGIT_CHANGES> cands;
+        std::array<uint32_t, equation::MAX_ONE_DIGIT_CHANGES> changes;
+        for (size_t b = i; b-- > 0;) {
+            const equation::Block& a = test_.blocks[b];
+            BlockProducts products(a);
+            processed_flags(a, 2, processed, copies, sorted);
+            for (size_t j = 0; j < a.size(); ++j) {
+                if (!processed[j]) continue;
+                int count = searched_value_changes(a[j], products.complement(j), cands.data(), changes.data());
+                if (std::find(changes.begin(), changes.begin() + count, value) != changes.begin() + count)
+                    return static_cast<int32_t>(b);
+            }
+        }
+        Variant::no_change_matches();  // not reached: some block recorded it
+        return 0;
     }
 
     // The latest block wins: its entries overwrite those of earlier blocks.

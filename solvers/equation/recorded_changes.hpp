@@ -7,50 +7,51 @@
 // array per block, and a block's lookups are answered by streaming those
 // arrays against a small table of the lookups. Once streaming has cost more
 // than a few passes over everything recorded (many blocks with many
-// lookups), the arrays go into one hash table and lookups become direct.
-// Either way a lookup sees exactly the latest block that recorded its value.
+// lookups), the arrays go into one table of the values recorded and
+// lookups become direct; the table says whether a value was recorded, and
+// the search finds the latest block that recorded it when it answers.
 #pragma once
 
 #include <cstddef>
+#include <cstdlib>
+#include <memory>
+#include <new>
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <utility>
 #include <vector>
 
+#include "equation/equation.hpp"
 #include "solvers/equation/residue_map.hpp"
 
 namespace eqsolve {
 
 class RecordedChanges {
 public:
+    // A hit found in the one table names no block: the caller finds the
+    // latest block that recorded the value (once, for the answer).
+    static constexpr int32_t LATEST_UNKNOWN = -1;
+
     struct Hit {
         size_t index;   // the first lookup, in the order given, that was recorded
-        int32_t block;  // the latest block that recorded it
+        int32_t block;  // the latest block that recorded it, or LATEST_UNKNOWN
     };
 
     bool empty() const { return recorded_ == 0; }
 
-    // True when lookups go straight to one table, so that find() answers
-    // them one at a time in any order; else first_recorded streams them.
-    // Moves everything into the table once streaming has cost enough.
+    // True when lookups go straight to one table, so that contains()
+    // answers them one at a time in any order; else first_recorded streams
+    // them. Moves everything into the table once streaming has cost enough.
     bool direct() {
-        if (!by_value_built_ && recorded_ > 0 && streamed_ + recorded_ > STREAM_PASSES * recorded_) build_table();
-        return by_value_built_;
+        if (!bits_ && recorded_ > 0 && streamed_ + recorded_ > STREAM_PASSES * recorded_) build_table();
+        return bits_ != nullptr;
     }
 
-    // The latest block that recorded the value, or null; only when direct().
-    const int32_t* find(uint32_t value) const {
-        size_t bit = present_bit(value);
-        if ((present_[bit / 64] >> (bit % 64) & 1) == 0) return nullptr;
-        return by_value_.find(value);
-    }
-
-    // Hints the cache that find(value) comes soon.
-    void prefetch(uint32_t value) const {
-        __builtin_prefetch(&present_[present_bit(value) / 64]);
-        by_value_.prefetch(value);
-    }
+    // Whether some block recorded the value; only when direct().
+    bool contains(uint32_t value) const { return bits_[value / 64] >> (value % 64) & 1; }
+    // Hints the cache that contains(value) comes soon.
+    void prefetch(uint32_t value) const { __builtin_prefetch(&bits_[value / 64]); }
 
     // The first of the values (in the order given) that some block recorded.
     std::optional<Hit> first_recorded(std::span<const uint32_t> values) {
@@ -61,11 +62,9 @@ public:
     // Records the changes of `block`, a later block than all recorded so far.
     void record(std::vector<uint32_t>&& changes, int32_t block) {
         recorded_ += changes.size();
-        if (by_value_built_) {
-            by_value_.assign_all(changes, block);
-            for (uint32_t value : changes) __builtin_prefetch(&present_[present_bit(value) / 64]);
-            for (uint32_t value : changes) set_present(value);
-            fit_present();
+        if (bits_) {
+            for (uint32_t value : changes) prefetch(value);
+            for (uint32_t value : changes) bits_[value / 64] |= uint64_t{1} << (value % 64);
         } else {
             arrays_.push_back({std::move(changes), block});
         }
@@ -83,7 +82,7 @@ private:
 
     std::optional<Hit> look_up(std::span<const uint32_t> values) const {
         for (size_t q = 0; q < values.size(); ++q)
-            if (const int32_t* block = find(values[q])) return Hit{q, *block};
+            if (contains(values[q])) return Hit{q, LATEST_UNKNOWN};
         return std::nullopt;
     }
 
@@ -115,41 +114,26 @@ private:
         return best;
     }
 
+    // One bit per residue (125 MB, of which only the pages holding recorded
+    // values are ever touched: calloc leaves the rest unmapped). Whether a
+    // value is recorded is all the search needs until it answers, and
+    // marking a value that is already there writes nothing new, so
+    // millions of blocks that record the same few changes cost a bit test
+    // each instead of a table update.
     void build_table() {
-        by_value_.reserve(recorded_);
-        for (const BlockChanges& changes : arrays_) by_value_.assign_all(changes.values, changes.block);
+        constexpr size_t words = (equation::MOD + 63) / 64;  // every residue
+        bits_.reset(static_cast<uint64_t*>(std::calloc(words, sizeof(uint64_t))));
+        if (!bits_) throw std::bad_alloc();
+        for (BlockChanges& changes : arrays_) record(std::move(changes.values), changes.block);
         std::vector<BlockChanges>().swap(arrays_);
-        by_value_built_ = true;
-        present_bits_ = 0;
-        fit_present();
     }
 
-    // Direct lookups mostly miss, and a miss in a well-filled table probes
-    // several slots. A bit per hash bucket of the recorded values, with
-    // about 16 buckets per value, answers most misses from a small array
-    // instead; at most 2^24 bits, so that it stays in cache.
-    static constexpr int MAX_PRESENT_BITS = 24;
-    size_t present_bit(uint32_t value) const { return (value * 0x85EBCA77u) >> (32 - present_bits_); }
+    struct Free {
+        void operator()(uint64_t* p) const { std::free(p); }
+    };
 
-    // Rebuilds the bits from the whole table when it has outgrown them.
-    void fit_present() {
-        int wanted = 16;
-        while (wanted < MAX_PRESENT_BITS && (size_t{1} << wanted) < by_value_.size() * 16) ++wanted;
-        if (wanted <= present_bits_) return;
-        present_bits_ = wanted;
-        present_.assign((size_t{1} << wanted) / 64, 0);
-        by_value_.for_each_key([this](uint32_t key) { set_present(key); });
-    }
-    void set_present(uint32_t value) {
-        size_t bit = present_bit(value);
-        present_[bit / 64] |= uint64_t{1} << (bit % 64);
-    }
-
-    std::vector<BlockChanges> arrays_;  // in block order, while streaming
-    ResidueMap<int32_t> by_value_;      // value -> latest block, once built
-    bool by_value_built_ = false;
-    std::vector<uint64_t> present_;     // the bits of the recorded values, once built
-    int present_bits_ = 0;
+    std::vector<BlockChanges> arrays_;    // in block order, while streaming
+    std::unique_ptr<uint64_t[], Free> bits_;  // the recorded values, once built
     size_t recorded_ = 0;
     size_t streamed_ = 0;
 };
