@@ -24,6 +24,12 @@ for entry in "${long_search_families[@]}"; do
   measure quenby_direct "$label" "$OUT/eq_long_$name.txt"
   long_search_rows+=("$label|${reference[0]}|$CPU|$([ "${reference[1]}" = "$ANSWER" ] && echo same || echo differ)")
 done
+# The default eqgen test (100,000 numbers, answer found early) beside them.
+make_input eq_eqgen_default.txt eqgen
+measure quenby_ok "eqgen default (100,000 numbers)" "$OUT/eq_eqgen_default.txt"
+reference=("$CPU" "$ANSWER")
+measure quenby_direct "eqgen default (100,000 numbers)" "$OUT/eq_eqgen_default.txt"
+long_search_rows+=("eqgen default (100,000 numbers)|${reference[0]}|$CPU|$([ "${reference[1]}" = "$ANSWER" ] && echo same || echo differ)")
 echo
 printf "%-46s %9s %9s %9s %14s\n" "quenby_ok, 2,000,000 numbers" "cpu s" "direct s" "/ direct" "/ (0.35 x ${equation_limit}s)"
 for row in "${long_search_rows[@]}"; do

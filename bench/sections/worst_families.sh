@@ -61,8 +61,7 @@ make_input worst_replies_wide.txt gen_replies -xmin 2147483647 -xmax 2147483647 
 worst_of reply_count "x=y=1 z=2^31-2|worst_replies_top.txt" "x=y=2^31-1 z=2^31-2|worst_replies_wide.txt"
 
 worst_eqgen() {
-  local label=$1 worst_label="" worst_cpu=-1
-  shift
+  local worst_label="" worst_cpu=-1 options
   for options in "-n 5000000 -sm X" "-n 5000000 -sm X -cp 6" "-n 5000000 -sm XXXXXXXXXX -cp 5" "-n 5000000 -mv 10 -sm X -cp 6"; do
     # shellcheck disable=SC2086 # options are several words
     measure eqgen "$options" /dev/null $options
