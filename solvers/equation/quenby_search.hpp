@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <ostream>
 #include <utility>
@@ -180,6 +181,7 @@ private:
         needed_.clear();
         if (!look_up && !keep_changes) return false;  // nothing to record and nothing to find
         bool direct = look_up && recorded_.direct();
+        if (direct && a.size() == 1 && a[0] < equation::POW10[9]) return lone_number_pair_repair(i, keep_changes);
         std::span<const int64_t> complement = complements.complements(i);
         std::array<int64_t, equation::MAX_ONE_DIGIT_CHANGES> cands;
         std::array<uint32_t, equation::MAX_ONE_DIGIT_CHANGES> changes, still_needed;
@@ -205,6 +207,45 @@ private:
         if (!hit) return false;
         auto [j, cand] = candidate_at(a, complement, processed, hit->index);
         return pair_answer(hit->block, needed_[hit->index], i, j, cand);
+    }
+
+    // The pair search for a block of one number below 10^9, whose value
+    // changes are (d - c) * 10^k for the digit c it has at position k: they
+    // depend on the position, the digit and whether it leads, so millions
+    // of such blocks share 180 lists. A list whose lookups all missed is
+    // not looked up again until a new value is recorded, and a list once
+    // recorded is not recorded again (recording only adds values).
+    bool lone_number_pair_repair(size_t i, bool keep_changes) {
+        int64_t a = test_.blocks[i][0];
+        for (int k = 8; k >= 0; --k) {
+            if (k != 0 && a < equation::POW10[k]) continue;
+            int64_t digit = a / equation::POW10[k] % 10;
+            bool leading = k != 0 && a < equation::POW10[k + 1];
+            DigitChanges& list = digit_changes_[k][digit][leading];
+            if (list.digits.empty()) {
+                for (int64_t d = leading ? 1 : 0; d <= 9; ++d) {
+                    if (d == digit) continue;
+                    list.digits.push_back(d);
+                    int64_t change = (d - digit) * equation::POW10[k] % equation::MOD;
+                    list.changes.push_back(static_cast<uint32_t>(change < 0 ? change + equation::MOD : change));
+                }
+            }
+            if (list.missed_at != recorded_.version()) {
+                for (size_t c = 0; c < list.changes.size(); ++c) {
+                    int64_t needed = deficit_ - list.changes[c];
+                    if (needed < 0) needed += equation::MOD;
+                    if (recorded_.contains(static_cast<uint32_t>(needed)))
+                        return pair_answer(RecordedChanges::LATEST_UNKNOWN, needed, i, 0,
+                                           a + (list.digits[c] - digit) * equation::POW10[k]);
+                }
+                list.missed_at = recorded_.version();
+            }
+            if (keep_changes && !list.recorded) {
+                cur_.insert(cur_.end(), list.changes.begin(), list.changes.end());
+                list.recorded = true;  // the block's changes are recorded right after this search
+            }
+        }
+        return false;
     }
 
     // The change of an earlier block that adds `needed` (the latest block
@@ -402,6 +443,15 @@ private:
     // most five digits are below it too.
     static constexpr int64_t SMALL_NUMBERS = 100000;
     std::vector<uint32_t> small_inverses_;
+    // The value changes of a one-digit change at position k of a number
+    // below 10^9 with digit c there, per (k, c, leading digit or not).
+    struct DigitChanges {
+        std::vector<int64_t> digits;    // the new digits, in search order
+        std::vector<uint32_t> changes;  // (new digit - c) * 10^k modulo MOD
+        size_t missed_at = SIZE_MAX;    // the records' version when all last missed
+        bool recorded = false;
+    };
+    DigitChanges digit_changes_[9][10][2];
     // Per-block work space, kept from block to block.
     std::vector<bool> processed_;
     std::vector<int32_t> copies_;

@@ -48,6 +48,10 @@ public:
         return bits_ != nullptr;
     }
 
+    // Grows whenever a value is recorded for the first time (when direct()):
+    // a lookup that missed still misses while it stays the same.
+    size_t version() const { return version_; }
+
     // Whether some block recorded the value; only when direct().
     bool contains(uint32_t value) const { return bits_[value / 64] >> (value % 64) & 1; }
     // Hints the cache that contains(value) comes soon.
@@ -64,7 +68,12 @@ public:
         recorded_ += changes.size();
         if (bits_) {
             for (uint32_t value : changes) prefetch(value);
-            for (uint32_t value : changes) bits_[value / 64] |= uint64_t{1} << (value % 64);
+            for (uint32_t value : changes) {
+                uint64_t& word = bits_[value / 64];
+                uint64_t bit = uint64_t{1} << (value % 64);
+                if ((word & bit) == 0) ++version_;
+                word |= bit;
+            }
         } else {
             arrays_.push_back({std::move(changes), block});
         }
@@ -136,6 +145,7 @@ private:
     std::unique_ptr<uint64_t[], Free> bits_;  // the recorded values, once built
     size_t recorded_ = 0;
     size_t streamed_ = 0;
+    size_t version_ = 0;
 };
 
 }  // namespace eqsolve
