@@ -37,4 +37,12 @@ void batch_inverse(std::span<const int64_t> values, std::span<int64_t> out) {
     }
 }
 
+std::vector<uint32_t> inverses_below(size_t count) {
+    std::vector<uint32_t> out(count, 0);
+    if (count > 1) out[1] = 1;
+    for (size_t x = 2; x < count; ++x)
+        out[x] = static_cast<uint32_t>((MOD - (MOD / static_cast<int64_t>(x)) * out[MOD % x] % MOD) % MOD);
+    return out;
+}
+
 }  // namespace equation

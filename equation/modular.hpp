@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "equation/equation.hpp"
 
@@ -26,5 +27,10 @@ int64_t fast_pow(int64_t a, int64_t e);
 // single exponentiation for the whole span (prefix products). out may not
 // alias values.
 void batch_inverse(std::span<const int64_t> values, std::span<int64_t> out);
+
+// out[x] = inverse(x) for x in 1..count-1 (out[0] = 0), by the recurrence
+// inverse(x) = -(MOD / x) * inverse(MOD mod x): linear in count, no
+// exponentiation.
+std::vector<uint32_t> inverses_below(size_t count);
 
 }  // namespace equation

@@ -72,11 +72,10 @@ void check_reader(const std::string& input, const char* program, const std::opti
 bool line_reader(std::istream& in, const std::optional<judge::EquationTest>& test) {
     eqsolve::EquationTest read = eqsolve::read_equation(in);
     int32_t next_position = 1;
-    bool positions_in_order = read.positions.size() == read.blocks.size();
+    bool positions_in_order = read.first_positions.size() == read.blocks.size();
     for (size_t i = 0; positions_in_order && i < read.blocks.size(); ++i) {
-        positions_in_order = read.positions[i].size() == read.blocks[i].size();
-        for (size_t j = 0; positions_in_order && j < read.positions[i].size(); ++j)
-            positions_in_order = read.positions[i][j] == next_position++;
+        positions_in_order = read.first_positions[i] == next_position;
+        next_position += static_cast<int32_t>(read.blocks[i].size());
     }
     fuzz::require(positions_in_order, "read_equation numbers the positions out of order");
     return !test || (same_blocks(read.blocks, test->blocks) && read.value == test->value);

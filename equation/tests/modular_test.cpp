@@ -31,3 +31,12 @@ TEST(Modular, BatchInverseMatchesOneByOneIncludingZeros) {
         for (size_t i = 0; i < len; ++i) EXPECT_EQ(inverse(values[i]), out[i]) << values[i];
     }
 }
+
+TEST(Modular, InversesBelowMatchTheExponentiation) {
+    std::vector<uint32_t> table = inverses_below(100000);
+    ASSERT_EQ(100000u, table.size());
+    EXPECT_EQ(0u, table[0]);
+    for (int64_t x = 1; x < 100000; x += x < 1000 ? 1 : 97) EXPECT_EQ(inverse(x), table[x]) << x;
+    EXPECT_EQ(inverse(99999), table[99999]);
+    EXPECT_TRUE(inverses_below(1).size() == 1 && inverses_below(1)[0] == 0);
+}

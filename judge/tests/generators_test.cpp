@@ -153,7 +153,9 @@ const std::vector<GeneratorCase> own_cases = {
     GeneratorCase{"gen_gap_window", "validate_gap_window", {"-n", "30", "-shape", "same"}},
     GeneratorCase{"gen_gap_window", "validate_gap_window", {"-n", "1"}},
     GeneratorCase{"gen_replies", "validate_replies", {"-zmax", "2147483646"}},
-    GeneratorCase{"eqgen", "validate_equation", {"-n", "30", "-cp", "2", "-sm", "X1X"}}};
+    GeneratorCase{"gen_equation", "validate_equation", {"-n", "30", "-cp", "2", "-sm", "X1X"}},
+    GeneratorCase{"gen_equation", "validate_equation", {"-shape", "blocks", "-n", "30", "-block", "4", "-max", "99"}},
+    GeneratorCase{"gen_equation", "validate_equation", {"-shape", "blocks", "-n", "9", "-min", "1000000006"}}};
 
 const std::vector<GeneratorCase> configured = configured_cases();
 
@@ -267,6 +269,53 @@ TEST(RepliesGenerator, Ranges) {
         EXPECT_EQ(1, xyz[1]);
         EXPECT_GE(xyz[2], 2147483640);
     }
+}
+
+TEST(EquationGenerator, WithoutAShapeItIsEqgen) {
+    std::vector<std::string> args = {"-n", "40", "-mv", "100", "-cp", "3", "-sm", "X2", "-salt", "5"};
+    EXPECT_EQ(run_program(program_path("eqgen"), args, "").out, generate("gen_equation", args));
+    ProgramResult failure = run_program(kit_program("gen_equation"), {"-n", "0", "-sm", "X"}, "");
+    EXPECT_EQ(1, failure.status);
+    EXPECT_EQ("", failure.out);
+    EXPECT_EQ(0u, failure.err.find("eqgen: "));
+}
+
+// The blocks of "a * b + c = V" and V.
+std::pair<std::vector<std::vector<int64_t>>, int64_t> equation_blocks(const std::string& line) {
+    std::vector<std::vector<int64_t>> blocks(1);
+    std::istringstream in(line);
+    for (std::string token; in >> token;) {
+        if (token == "=") {
+            int64_t value = -1;
+            in >> value;
+            return {blocks, value};
+        }
+        if (token == "+") blocks.emplace_back();
+        else if (token != "*") blocks.back().push_back(std::stoll(token));
+    }
+    return {blocks, -1};
+}
+
+TEST(EquationGenerator, BlocksRangesDigitsAndValue) {
+    const int64_t mod = 1000000007;
+    auto [blocks, value] = equation_blocks(generate(
+        "gen_equation", {"-shape", "blocks", "-n", "11", "-block", "3", "-min", "20", "-max", "25", "-digit", "1", "-value", "half"}));
+    ASSERT_EQ(3u, blocks.size());  // 3, 3 and the last block takes the 5 left
+    EXPECT_EQ(5u, blocks[2].size());
+    int64_t sum = 0;
+    for (const auto& block : blocks) {
+        int64_t product = 1;
+        for (size_t j = 0; j < block.size(); ++j) {
+            bool last = j + 1 == block.size();
+            EXPECT_TRUE(last ? 1 <= block[j] && block[j] <= 9 : 20 <= block[j] && block[j] <= 25) << block[j];
+            product = product * block[j] % mod;
+        }
+        sum = (sum + product) % mod;
+    }
+    EXPECT_EQ((sum + mod / 2) % mod, value);
+    auto top = equation_blocks(generate("gen_equation", {"-shape", "blocks", "-n", "4", "-min", "1000000006", "-value", "1000000006"}));
+    EXPECT_EQ(std::vector<std::vector<int64_t>>(4, {1000000006}), top.first);
+    EXPECT_EQ(1000000006, top.second);
 }
 
 TEST(Generators, BadOptionsFailWithoutOutput) {

@@ -1,9 +1,9 @@
 #include "solvers/equation/quenby_reader.hpp"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <istream>
-#include <iterator>
 #include <string>
 
 namespace eqsolve {
@@ -13,6 +13,10 @@ namespace {
 // Tokens as formatted stream input sees them: a number is an optional sign
 // and digits, and reading stops right after the digits ("12abc" gives 12,
 // then "abc"); a word runs to the next white space.
+// White space as the standard streams see it in the "C" locale, which the
+// solvers never change.
+bool is_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+
 class Scanner {
 public:
     explicit Scanner(std::string text) : text_(std::move(text)) {}
@@ -25,7 +29,7 @@ public:
     std::string word() {
         skip_space();
         size_t start = pos_;
-        while (pos_ < text_.size() && !std::isspace(static_cast<unsigned char>(text_[pos_]))) ++pos_;
+        while (pos_ < text_.size() && !is_space(text_[pos_])) ++pos_;
         return text_.substr(start, pos_ - start);
     }
 
@@ -42,8 +46,7 @@ public:
         if (first == last || !std::isdigit(static_cast<unsigned char>(*first)))
             throw InputError("expected " + what + ", found \"" + word() + "\"");
         pos_ = end - text_.data();
-        std::string written = text_.substr(start, pos_ - start);
-        auto outside = [&] { return InputError(what + " " + written + " is outside 0..1000000006"); };
+        auto outside = [&] { return InputError(what + " " + text_.substr(start, pos_ - start) + " is outside 0..1000000006"); };
         if (error != std::errc()) throw outside();  // too many digits for 64 bits
         int64_t x = text_[start] == '-' ? -magnitude : magnitude;
         if (x < 0 || x > equation::MAX_VALUE) throw outside();
@@ -52,7 +55,7 @@ public:
 
 private:
     void skip_space() {
-        while (pos_ < text_.size() && std::isspace(static_cast<unsigned char>(text_[pos_]))) ++pos_;
+        while (pos_ < text_.size() && is_space(text_[pos_])) ++pos_;
     }
 
     std::string text_;
@@ -62,22 +65,29 @@ private:
 }  // namespace
 
 EquationTest read_equation(std::istream& in) {
-    Scanner scan(std::string(std::istreambuf_iterator<char>(in), {}));
+    std::string text;
+    char chunk[1 << 16];
+    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) text.append(chunk, in.gcount());
     EquationTest test;
+    // Room for every block at once: a left side of millions of blocks
+    // would otherwise be moved again and again as the list grows.
+    size_t pluses = std::count(text.begin(), text.end(), '+');
+    test.blocks.reserve(pluses + 1);
+    test.first_positions.reserve(pluses + 1);
+    Scanner scan(std::move(text));
     test.blocks.emplace_back();
-    test.positions.emplace_back();
+    test.first_positions.push_back(1);
     int32_t position = 1;
     while (true) {
         test.blocks.back().push_back(scan.number("a number"));
-        test.positions.back().push_back(position);
         if (scan.at_end()) throw InputError("the input ends before \"=\"");
         std::string token = scan.word();
+        ++position;
         if (token == "=") break;
         if (token == "+") {
             test.blocks.emplace_back();
-            test.positions.emplace_back();
+            test.first_positions.push_back(position);
         }
-        ++position;
     }
     test.value = scan.number("the claimed value");
     return test;

@@ -14,7 +14,9 @@ namespace eqsolve {
 
 struct EquationTest {
     equation::Blocks blocks;
-    std::vector<std::vector<int32_t>> positions;  // 1-based over the whole left side
+    // The 1-based position over the whole left side of each block's first
+    // number; number j of block i stands at first_positions[i] + j.
+    std::vector<int32_t> first_positions;
     int64_t value = 0;                            // the claimed value V
 };
 

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <ostream>
 #include <utility>
@@ -18,32 +19,33 @@
 #include "equation/digit_changes.hpp"
 #include "equation/equation.hpp"
 #include "equation/modular.hpp"
+#include "solvers/equation/block_complements.hpp"
 #include "solvers/equation/quenby_reader.hpp"
 #include "solvers/equation/recorded_changes.hpp"
 #include "solvers/equation/residue_map.hpp"
 
 namespace eqsolve {
 
-// x and y have the same digit count and differ in at most two digits.
+// x and y (both in 0..MAX_VALUE) have the same digit count and differ in
+// at most two digits.
 inline bool check(int64_t x, int64_t y) {
     if (x > y) std::swap(x, y);
     for (int i = 1; i <= 9; ++i)
         if (x < equation::POW10[i] && equation::POW10[i] <= y) return false;
     int differing = 0;
-    for (int i = 0; i <= 9; ++i)
-        if (x / equation::POW10[i] % 10 != y / equation::POW10[i] % 10) ++differing;
+    for (int i = 0; i <= 9; ++i, x /= 10, y /= 10) differing += x % 10 != y % 10;
     return differing <= 2;
 }
 
 // copies[j] = how many of a[0..j] equal a[j] (1 for the first copy).
-inline std::vector<int32_t> copy_numbers(const equation::Block& a) {
-    std::vector<std::pair<int64_t, int32_t>> sorted(a.size());
+inline void copy_numbers(const equation::Block& a, std::vector<int32_t>& copies,
+                         std::vector<std::pair<int64_t, int32_t>>& sorted) {
+    sorted.resize(a.size());
     for (size_t j = 0; j < a.size(); ++j) sorted[j] = {a[j], static_cast<int32_t>(j)};
     std::sort(sorted.begin(), sorted.end());
-    std::vector<int32_t> copies(a.size());
+    copies.resize(a.size());
     for (size_t s = 0; s < sorted.size(); ++s)
         copies[sorted[s].second] = s > 0 && sorted[s - 1].first == sorted[s].first ? copies[sorted[s - 1].second] + 1 : 1;
-    return copies;
 }
 
 // Prefix and suffix products of a block: complement(j) is the product of all
@@ -77,18 +79,24 @@ public:
         if (deficit_ < 0) deficit_ += equation::MOD;
 
         size_t blocks = test_.blocks.size();
-        for (size_t i = 0; i < blocks; ++i) {
-            BlockProducts products(test_.blocks[i]);
-            std::vector<bool> processed = processed_numbers(test_.blocks[i], 2);
-            if (single_number_repair(i, products, processed)) return;
-            bool records = i + 1 < blocks || Variant::record_last_block;
-            if (cross_block_pair_repair(i, products, processed, records)) return;
-            if (records) record_changes(i);
+        {
+            BlockComplements complements(test_.blocks);
+            for (size_t i = 0; i < blocks; ++i) {
+                complements.prepare(i);
+                const std::vector<bool>& processed = processed_numbers(test_.blocks[i], 2);
+                if (single_number_repair(i, complements, processed)) return;
+                bool records = i + 1 < blocks || Variant::record_last_block;
+                if (cross_block_pair_repair(i, complements, processed, records)) return;
+                if (records) record_changes(i);
+            }
         }
         recorded_ = RecordedChanges();
 
+        NumberInverses inverses(test_.blocks);
+        // z * c == deficit has at most one digit z as solution: c == deficit / z.
+        for (int64_t z = 1; z <= 9; ++z) needed_by_digit_[z] = equation::mul_mod(deficit_, equation::inverse(z));
         for (size_t i = 0; i < blocks; ++i)
-            if (in_block_pair_repair(i)) return;
+            if (in_block_pair_repair(i, inverses)) return;
         equation::write_no(out_);
     }
 
@@ -96,15 +104,19 @@ private:
     // Which numbers a search looks at: with the count rule only the first
     // `copies_kept` copies of each value (a later copy has the same
     // complement, so the same result); without it every number.
-    static std::vector<bool> processed_numbers(const equation::Block& a, int32_t copies_kept) {
-        if (!Variant::count_rule) return std::vector<bool>(a.size(), true);
-        std::vector<int32_t> copies = copy_numbers(a);
-        std::vector<bool> processed(a.size());
+    const std::vector<bool>& processed_numbers(const equation::Block& a, int32_t copies_kept) {
+        processed_flags(a, copies_kept, processed_, copies_, sorted_copies_);
+        return processed_;
+    }
+    static void processed_flags(const equation::Block& a, int32_t copies_kept, std::vector<bool>& processed,
+                                std::vector<int32_t>& copies, std::vector<std::pair<int64_t, int32_t>>& sorted) {
+        processed.assign(a.size(), true);
+        if (!Variant::count_rule || a.size() <= static_cast<size_t>(copies_kept)) return;
+        copy_numbers(a, copies, sorted);
         for (size_t j = 0; j < a.size(); ++j) processed[j] = copies[j] <= copies_kept;
-        return processed;
     }
 
-    int64_t position(size_t block, size_t j) const { return test_.positions[block][j]; }
+    int64_t position(size_t block, size_t j) const { return test_.first_positions[block] + static_cast<int64_t>(j); }
 
     bool answer(std::initializer_list<equation::Change> changes) {
         equation::write_yes(out_, std::span<const equation::Change>(changes.begin(), changes.size()));
@@ -112,68 +124,175 @@ private:
     }
 
     // One number of block i changed in one or two digits.
-    bool single_number_repair(size_t i, const BlockProducts& products, const std::vector<bool>& processed) {
+    bool single_number_repair(size_t i, const BlockComplements& complements, const std::vector<bool>& processed) {
         const equation::Block& a = test_.blocks[i];
-        int64_t target = (products.value() + deficit_) % equation::MOD;
-        std::vector<int64_t> complements(a.size()), inverses(a.size());
-        for (size_t j = 0; j < a.size(); ++j) complements[j] = processed[j] ? products.complement(j) : 0;
-        equation::batch_inverse(complements, inverses);
+        int64_t target = (complements.value(i) + deficit_) % equation::MOD;
+        std::span<const int64_t> complement = complements.complements(i), inverse = complements.inverses(i);
         for (size_t j = 0; j < a.size(); ++j) {
-            if (!processed[j] || complements[j] == 0) continue;
-            int64_t x = equation::mul_mod(target, inverses[j]);
+            if (!processed[j] || complement[j] == 0) continue;
+            int64_t x = equation::mul_mod(target, inverse[j]);
             if (check(a[j], x)) return answer({{position(i, j), x}});
         }
         return false;
     }
 
+    // The one-digit changes of a number whose value changes the pair search
+    // across blocks looks up, written to cands: all of them, or only the
+    // first when the complement is 0, since then every change leaves the
+    // block at the same value and the first of them is met first.
+    static int searched_changes(int64_t a, int64_t complement, int64_t* cands) {
+        int count = equation::one_digit_changes(a, cands);
+        return complement == 0 ? std::min(count, 1) : count;
+    }
+
+    // The searched changes of a with the change of the block's value each
+    // makes, complement * (cand - a) modulo MOD: within one digit position
+    // the value grows by complement * 10^k per digit, so one product per
+    // position gives them all.
+    static int searched_value_changes(int64_t a, int64_t complement, int64_t* cands, uint32_t* changes) {
+        int count = 0;
+        int64_t h = 0, step = 0, at = 0;  // h: the value change of digit `at`
+        equation::walk_one_digit_changes(
+            a,
+            [&](int k, int64_t digit) {
+                step = equation::mul_mod(complement, equation::POW10[k]);
+                at = 0;
+                h = equation::mul_mod(complement, (equation::MOD - digit * equation::POW10[k] % equation::MOD) %
+                                                      equation::MOD);
+            },
+            [&](int64_t cand, int64_t d) {
+                for (; at < d; ++at) h = h + step >= equation::MOD ? h + step - equation::MOD : h + step;
+                cands[count] = cand;
+                changes[count] = static_cast<uint32_t>(h);
+                ++count;
+            });
+        return complement == 0 ? std::min(count, 1) : count;
+    }
+
     // One digit in block i and one in an earlier block. The value changes of
-    // block i's one-digit changes are kept in cur_ for recording.
-    bool cross_block_pair_repair(size_t i, const BlockProducts& products, const std::vector<bool>& processed,
+    // block i's one-digit changes are kept in cur_ for recording. Where the
+    // recorded changes are in one table each change is looked up as it is
+    // made; else they are collected and streamed against the records.
+    bool cross_block_pair_repair(size_t i, const BlockComplements& complements, const std::vector<bool>& processed,
                                  bool keep_changes) {
         const equation::Block& a = test_.blocks[i];
-        int64_t neg_value = (equation::MOD - products.value()) % equation::MOD;
         bool look_up = !recorded_.empty();
         cur_.clear();
         needed_.clear();
         if (!look_up && !keep_changes) return false;  // nothing to record and nothing to find
-        size_t processed_count = std::count(processed.begin(), processed.end(), true);
-        if (keep_changes) cur_.reserve(processed_count * equation::MAX_ONE_DIGIT_CHANGES);
-        if (look_up) needed_.reserve(processed_count * equation::MAX_ONE_DIGIT_CHANGES);
+        bool direct = look_up && recorded_.direct();
+        if (direct && a.size() == 1 && a[0] < equation::POW10[9]) return lone_number_pair_repair(i, keep_changes);
+        std::span<const int64_t> complement = complements.complements(i);
         std::array<int64_t, equation::MAX_ONE_DIGIT_CHANGES> cands;
+        std::array<uint32_t, equation::MAX_ONE_DIGIT_CHANGES> changes, still_needed;
         for (size_t j = 0; j < a.size(); ++j) {
             if (!processed[j]) continue;
-            int64_t complement = products.complement(j);
-            int count = equation::one_digit_changes(a[j], cands.data());
+            int count = searched_value_changes(a[j], complement[j], cands.data(), changes.data());
             for (int c = 0; c < count; ++c) {
-                int64_t value_change = (complement * cands[c] + neg_value) % equation::MOD;
-                if (keep_changes) cur_.push_back(static_cast<uint32_t>(value_change));
-                if (look_up) {
-                    int64_t still_needed = deficit_ - value_change;
-                    if (still_needed < 0) still_needed += equation::MOD;
-                    needed_.push_back(static_cast<uint32_t>(still_needed));
-                }
+                int64_t needed = deficit_ - changes[c];
+                still_needed[c] = static_cast<uint32_t>(needed < 0 ? needed + equation::MOD : needed);
             }
+            if (direct) {
+                for (int c = 0; c < count; ++c) recorded_.prefetch(still_needed[c]);
+                for (int c = 0; c < count; ++c)
+                    if (recorded_.contains(still_needed[c]))
+                        return pair_answer(RecordedChanges::LATEST_UNKNOWN, still_needed[c], i, j, cands[c]);
+            } else if (look_up) {
+                needed_.insert(needed_.end(), still_needed.begin(), still_needed.begin() + count);
+            }
+            if (keep_changes) cur_.insert(cur_.end(), changes.begin(), changes.begin() + count);
         }
-        if (!look_up) return false;
+        if (!look_up || direct) return false;
         auto hit = recorded_.first_recorded(needed_);
         if (!hit) return false;
-        auto [j, cand] = candidate_at(a, processed, hit->index);
-        auto [p, v] = get(test_.blocks[hit->block], needed_[hit->index]);
-        return answer({{position(hit->block, p), v}, {position(i, j), cand}});
+        auto [j, cand] = candidate_at(a, complement, processed, hit->index);
+        return pair_answer(hit->block, needed_[hit->index], i, j, cand);
     }
 
-    // The number and the value of the index-th one-digit change of the
+    // The pair search for a block of one number below 10^9, whose value
+    // changes are (d - c) * 10^k for the digit c it has at position k: they
+    // depend on the position, the digit and whether it leads, so millions
+    // of such blocks share 180 lists. A list whose lookups all missed is
+    // not looked up again until a new value is recorded, and a list once
+    // recorded is not recorded again (recording only adds values).
+    bool lone_number_pair_repair(size_t i, bool keep_changes) {
+        int64_t a = test_.blocks[i][0];
+        for (int k = 8; k >= 0; --k) {
+            if (k != 0 && a < equation::POW10[k]) continue;
+            int64_t digit = a / equation::POW10[k] % 10;
+            bool leading = k != 0 && a < equation::POW10[k + 1];
+            DigitChanges& list = digit_changes_[k][digit][leading];
+            if (list.digits.empty()) {
+                for (int64_t d = leading ? 1 : 0; d <= 9; ++d) {
+                    if (d == digit) continue;
+                    list.digits.push_back(d);
+                    int64_t change = (d - digit) * equation::POW10[k] % equation::MOD;
+                    list.changes.push_back(static_cast<uint32_t>(change < 0 ? change + equation::MOD : change));
+                }
+            }
+            if (list.missed_at != recorded_.version()) {
+                for (size_t c = 0; c < list.changes.size(); ++c) {
+                    int64_t needed = deficit_ - list.changes[c];
+                    if (needed < 0) needed += equation::MOD;
+                    if (recorded_.contains(static_cast<uint32_t>(needed)))
+                        return pair_answer(RecordedChanges::LATEST_UNKNOWN, needed, i, 0,
+                                           a + (list.digits[c] - digit) * equation::POW10[k]);
+                }
+                list.missed_at = recorded_.version();
+            }
+            if (keep_changes && !list.recorded) {
+                cur_.insert(cur_.end(), list.changes.begin(), list.changes.end());
+                list.recorded = true;  // the block's changes are recorded right after this search
+            }
+        }
+        return false;
+    }
+
+    // The change of an earlier block that adds `needed` (the latest block
+    // before i that recorded it, found here when not known), then number j
+    // of block i made cand.
+    bool pair_answer(int32_t earlier, int64_t needed, size_t i, size_t j, int64_t cand) {
+        if (earlier == RecordedChanges::LATEST_UNKNOWN) earlier = latest_recording(i, static_cast<uint32_t>(needed));
+        auto [p, v] = get(test_.blocks[earlier], needed);
+        return answer({{position(earlier, p), v}, {position(i, j), cand}});
+    }
+
+    // The number and the value of the index-th searched change of the
     // processed numbers of a block, counted in search order.
-    static std::pair<size_t, int64_t> candidate_at(const equation::Block& a, const std::vector<bool>& processed,
-                                                   size_t index) {
+    static std::pair<size_t, int64_t> candidate_at(const equation::Block& a, std::span<const int64_t> complement,
+                                                   const std::vector<bool>& processed, size_t index) {
         std::array<int64_t, equation::MAX_ONE_DIGIT_CHANGES> cands;
         for (size_t j = 0; j < a.size(); ++j) {
             if (!processed[j]) continue;
-            size_t count = equation::one_digit_changes(a[j], cands.data());
+            size_t count = searched_changes(a[j], complement[j], cands.data());
             if (index < count) return {j, cands[index]};
             index -= count;
         }
         return {a.size(), 0};  // not reached: the index came from the same walk
+    }
+
+    // The latest block before block i that recorded the value change: the
+    // blocks are searched back, each with the changes the forward pass
+    // recorded for it.
+    int32_t latest_recording(size_t i, uint32_t value) {
+        std::vector<bool> processed;
+        std::vector<int32_t> copies;
+        std::vector<std::pair<int64_t, int32_t>> sorted;
+        std::array<int64_t, equation::MAX_ONE_DIGIT_CHANGES> cands;
+        std::array<uint32_t, equation::MAX_ONE_DIGIT_CHANGES> changes;
+        for (size_t b = i; b-- > 0;) {
+            const equation::Block& a = test_.blocks[b];
+            BlockProducts products(a);
+            processed_flags(a, 2, processed, copies, sorted);
+            for (size_t j = 0; j < a.size(); ++j) {
+                if (!processed[j]) continue;
+                int count = searched_value_changes(a[j], products.complement(j), cands.data(), changes.data());
+                if (std::find(changes.begin(), changes.begin() + count, value) != changes.begin() + count)
+                    return static_cast<int32_t>(b);
+            }
+        }
+        Variant::no_change_matches();  // not reached: some block recorded it
+        return 0;
     }
 
     // The latest block wins: its entries overwrite those of earlier blocks.
@@ -195,19 +314,21 @@ private:
     }
 
     // Two different numbers of block i, one digit each.
-    bool in_block_pair_repair(size_t i) {
+    bool in_block_pair_repair(size_t i, const NumberInverses& inverses) {
         const equation::Block& a = test_.blocks[i];
-        std::vector<size_t> zeros;
+        zeros_.clear();
         int64_t nonzero_product = 1;
         for (size_t j = 0; j < a.size(); ++j) {
-            if (a[j] == 0) zeros.push_back(j);
+            if (a[j] == 0) zeros_.push_back(j);
             else nonzero_product = equation::mul_mod(nonzero_product, a[j]);
         }
-        if (zeros.size() >= 3) return false;  // a zero always stays
-        if (zeros.size() == 2) return two_zeros_repair(i, zeros[0], zeros[1], nonzero_product);
-        if (zeros.size() == 1) return one_zero_repair(i, zeros[0], nonzero_product);
+        if (zeros_.size() >= 3) return false;  // a zero always stays
+        if (zeros_.size() == 2) return two_zeros_repair(i, zeros_[0], zeros_[1], nonzero_product);
+        // A lone zero has no other number to change with.
+        if (zeros_.size() == 1) return a.size() > 1 && one_zero_repair(i, zeros_[0], nonzero_product, inverses.of_block(i));
         if (a.size() == 1 && !Variant::pair_search_in_single_number_block) return false;
-        return no_zero_repair(i, nonzero_product);
+        if (a.size() == 2) return two_number_repair(i, nonzero_product);
+        return no_zero_repair(i, nonzero_product, inverses.of_nonzero_product(i), inverses.of_block(i));
     }
 
     // Both zeros become digits; the smaller digit goes to the first zero.
@@ -220,15 +341,9 @@ private:
     }
 
     // The zero becomes a digit z and one other number changes one digit.
-    bool one_zero_repair(size_t i, size_t z0, int64_t nonzero_product) {
+    bool one_zero_repair(size_t i, size_t z0, int64_t nonzero_product, std::span<const int64_t> inverses) {
         const equation::Block& a = test_.blocks[i];
-        std::vector<bool> processed = processed_numbers(a, 1);
-        // z * c == deficit has at most one digit z as solution: c == deficit / z.
-        std::array<int64_t, 10> needed_by_digit{};
-        for (int64_t z = 1; z <= 9; ++z) needed_by_digit[z] = equation::mul_mod(deficit_, equation::inverse(z));
-        std::vector<int64_t> numbers(a.size()), inverses(a.size());
-        for (size_t j = 0; j < a.size(); ++j) numbers[j] = processed[j] ? a[j] : 0;
-        equation::batch_inverse(numbers, inverses);
+        const std::vector<bool>& processed = processed_numbers(a, 1);
         std::array<int64_t, equation::MAX_ONE_DIGIT_CHANGES> cands;
         for (size_t j = 0; j < a.size(); ++j) {
             if (!processed[j] || a[j] == 0) continue;
@@ -237,39 +352,70 @@ private:
             for (int c = 0; c < count; ++c) {
                 int64_t factor = equation::mul_mod(cands[c], others);
                 for (int64_t z = 1; z <= 9; ++z)
-                    if (needed_by_digit[z] == factor) return answer({{position(i, z0), z}, {position(i, j), cands[c]}});
+                    if (needed_by_digit_[z] == factor) return answer({{position(i, z0), z}, {position(i, j), cands[c]}});
             }
         }
         return false;
+    }
+
+    // The factor search below on a block of two numbers: number 0 enters
+    // its factors, number 1 looks its changes up in order. A change cand of
+    // number 1 finds one exactly when (value + deficit) / cand is a
+    // one-digit change of number 0 other than 0, and that is the change
+    // named; so no table is needed.
+    bool two_number_repair(size_t i, int64_t block_value) {
+        const equation::Block& a = test_.blocks[i];
+        int64_t wanted = (block_value + deficit_) % equation::MOD;
+        std::array<int64_t, equation::MAX_ONE_DIGIT_CHANGES> cands, cand_inverses;
+        int count = 0;
+        int all = equation::one_digit_changes(a[1], cands.data());
+        for (int c = 0; c < all; ++c)
+            if (cands[c] != 0) cands[count++] = cands[c];
+        inverses_of_changes(a[1], std::span(cands.data(), count), cand_inverses.data());
+        for (int c = 0; c < count; ++c) {
+            int64_t partner = equation::mul_mod(wanted, cand_inverses[c]);
+            if (partner != 0 && check(a[0], partner) &&
+                equation::differing_digits(a[0], partner) == 1)
+                return answer({{position(i, 0), partner}, {position(i, 1), cands[c]}});
+        }
+        return false;
+    }
+
+    // The inverses of the one-digit changes of a: from the shared table of
+    // small numbers when a is small (so are its changes), else in one batch.
+    void inverses_of_changes(int64_t a, std::span<const int64_t> cands, int64_t* out) {
+        if (a < SMALL_NUMBERS) {
+            if (small_inverses_.empty()) small_inverses_ = equation::inverses_below(SMALL_NUMBERS);
+            for (size_t c = 0; c < cands.size(); ++c) out[c] = small_inverses_[cands[c]];
+        } else {
+            equation::batch_inverse(cands, std::span(out, cands.size()));
+        }
     }
 
     // Matching factors: a change of number j multiplies the block by r1; the
     // partner must supply ratio / r1. ratio_map holds, per factor, the latest
     // earlier number that supplies it; a number's own factors enter only
     // after all its changes were looked up, so the pair is of two numbers.
-    bool no_zero_repair(size_t i, int64_t block_value) {
+    bool no_zero_repair(size_t i, int64_t block_value, int64_t inverse_value, std::span<const int64_t> inverses) {
         const equation::Block& a = test_.blocks[i];
-        std::vector<bool> processed = processed_numbers(a, 2);
-        int64_t ratio = equation::mul_mod(block_value + deficit_, equation::inverse(block_value));
+        const std::vector<bool>& processed = processed_numbers(a, 2);
+        int64_t ratio = equation::mul_mod(block_value + deficit_, inverse_value);
         // The stored value is only the number's index: the new value is
         // factor * a[p], since the factor is new value / a[p].
         size_t processed_count = std::count(processed.begin(), processed.end(), true);
         ratio_map_.reset_for(processed_count * equation::MAX_ONE_DIGIT_CHANGES);
-        std::array<int64_t, equation::MAX_ONE_DIGIT_CHANGES + 1> values, inverses;
-        std::array<int64_t, equation::MAX_ONE_DIGIT_CHANGES> cands, keys, factors;
+        std::array<int64_t, equation::MAX_ONE_DIGIT_CHANGES> cands, cand_inverses, keys, factors;
         for (size_t j = 0; j < a.size(); ++j) {
             if (!processed[j]) continue;
             int count = 0;
             int all = equation::one_digit_changes(a[j], cands.data());
             for (int c = 0; c < all; ++c)
                 if (cands[c] != 0) cands[count++] = cands[c];
-            values[0] = a[j];
-            std::copy(cands.begin(), cands.begin() + count, values.begin() + 1);
-            equation::batch_inverse(std::span(values.data(), count + 1), std::span(inverses.data(), count + 1));
-            int64_t inverse_a = inverses[0];
+            inverses_of_changes(a[j], std::span(cands.data(), count), cand_inverses.data());
+            int64_t ratio_times_a = equation::mul_mod(ratio, a[j]);
             for (int c = 0; c < count; ++c) {
-                keys[c] = equation::mul_mod(equation::mul_mod(ratio, inverses[c + 1]), a[j]);
-                factors[c] = equation::mul_mod(cands[c], inverse_a);
+                keys[c] = equation::mul_mod(ratio_times_a, cand_inverses[c]);
+                factors[c] = equation::mul_mod(cands[c], inverses[j]);
                 ratio_map_.prefetch(static_cast<uint32_t>(keys[c]));
             }
             for (int c = 0; c < count; ++c) {
@@ -291,6 +437,26 @@ private:
     std::vector<uint32_t> cur_;        // value changes of the current block
     std::vector<uint32_t> needed_;     // per change of the current block, what an earlier block must add
     ResidueMap<int32_t> ratio_map_;    // factor -> latest number of the block that supplies it
+    std::array<int64_t, 10> needed_by_digit_{};  // deficit / z for the digit z a lone zero becomes
+    // The inverses of the numbers below SMALL_NUMBERS, shared by all blocks
+    // (made when a block first needs them): the changes of a number of at
+    // most five digits are below it too.
+    static constexpr int64_t SMALL_NUMBERS = 100000;
+    std::vector<uint32_t> small_inverses_;
+    // The value changes of a one-digit change at position k of a number
+    // below 10^9 with digit c there, per (k, c, leading digit or not).
+    struct DigitChanges {
+        std::vector<int64_t> digits;    // the new digits, in search order
+        std::vector<uint32_t> changes;  // (new digit - c) * 10^k modulo MOD
+        size_t missed_at = SIZE_MAX;    // the records' version when all last missed
+        bool recorded = false;
+    };
+    DigitChanges digit_changes_[9][10][2];
+    // Per-block work space, kept from block to block.
+    std::vector<bool> processed_;
+    std::vector<int32_t> copies_;
+    std::vector<std::pair<int64_t, int32_t>> sorted_copies_;
+    std::vector<size_t> zeros_;
 };
 
 }  // namespace eqsolve

@@ -7,42 +7,73 @@
 // array per block, and a block's lookups are answered by streaming those
 // arrays against a small table of the lookups. Once streaming has cost more
 // than a few passes over everything recorded (many blocks with many
-// lookups), the arrays go into one hash table and lookups become direct.
-// Either way a lookup sees exactly the latest block that recorded its value.
+// lookups), the arrays go into one table of the values recorded and
+// lookups become direct; the table says whether a value was recorded, and
+// the search finds the latest block that recorded it when it answers.
 #pragma once
 
 #include <cstddef>
+#include <cstdlib>
+#include <memory>
+#include <new>
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <utility>
 #include <vector>
 
+#include "equation/equation.hpp"
 #include "solvers/equation/residue_map.hpp"
 
 namespace eqsolve {
 
 class RecordedChanges {
 public:
+    // A hit found in the one table names no block: the caller finds the
+    // latest block that recorded the value (once, for the answer).
+    static constexpr int32_t LATEST_UNKNOWN = -1;
+
     struct Hit {
         size_t index;   // the first lookup, in the order given, that was recorded
-        int32_t block;  // the latest block that recorded it
+        int32_t block;  // the latest block that recorded it, or LATEST_UNKNOWN
     };
 
     bool empty() const { return recorded_ == 0; }
 
+    // True when lookups go straight to one table, so that contains()
+    // answers them one at a time in any order; else first_recorded streams
+    // them. Moves everything into the table once streaming has cost enough.
+    bool direct() {
+        if (!bits_ && recorded_ > 0 && streamed_ + recorded_ > STREAM_PASSES * recorded_) build_table();
+        return bits_ != nullptr;
+    }
+
+    // Grows whenever a value is recorded for the first time (when direct()):
+    // a lookup that missed still misses while it stays the same.
+    size_t version() const { return version_; }
+
+    // Whether some block recorded the value; only when direct().
+    bool contains(uint32_t value) const { return bits_[value / 64] >> (value % 64) & 1; }
+    // Hints the cache that contains(value) comes soon.
+    void prefetch(uint32_t value) const { __builtin_prefetch(&bits_[value / 64]); }
+
     // The first of the values (in the order given) that some block recorded.
     std::optional<Hit> first_recorded(std::span<const uint32_t> values) {
         if (recorded_ == 0 || values.empty()) return std::nullopt;
-        if (!by_value_built_ && streamed_ + recorded_ > STREAM_PASSES * recorded_) build_table();
-        return by_value_built_ ? look_up(values) : stream(values);
+        return direct() ? look_up(values) : stream(values);
     }
 
     // Records the changes of `block`, a later block than all recorded so far.
     void record(std::vector<uint32_t>&& changes, int32_t block) {
         recorded_ += changes.size();
-        if (by_value_built_) {
-            by_value_.assign_all(changes, block);
+        if (bits_) {
+            for (uint32_t value : changes) prefetch(value);
+            for (uint32_t value : changes) {
+                uint64_t& word = bits_[value / 64];
+                uint64_t bit = uint64_t{1} << (value % 64);
+                if ((word & bit) == 0) ++version_;
+                word |= bit;
+            }
         } else {
             arrays_.push_back({std::move(changes), block});
         }
@@ -59,11 +90,8 @@ private:
     };
 
     std::optional<Hit> look_up(std::span<const uint32_t> values) const {
-        constexpr size_t ahead = 16;
-        for (size_t q = 0; q < values.size(); ++q) {
-            if (q + ahead < values.size()) by_value_.prefetch(values[q + ahead]);
-            if (const int32_t* block = by_value_.find(values[q])) return Hit{q, *block};
-        }
+        for (size_t q = 0; q < values.size(); ++q)
+            if (contains(values[q])) return Hit{q, LATEST_UNKNOWN};
         return std::nullopt;
     }
 
@@ -95,18 +123,29 @@ private:
         return best;
     }
 
+    // One bit per residue (125 MB, of which only the pages holding recorded
+    // values are ever touched: calloc leaves the rest unmapped). Whether a
+    // value is recorded is all the search needs until it answers, and
+    // marking a value that is already there writes nothing new, so
+    // millions of blocks that record the same few changes cost a bit test
+    // each instead of a table update.
     void build_table() {
-        by_value_.reserve(recorded_);
-        for (const BlockChanges& changes : arrays_) by_value_.assign_all(changes.values, changes.block);
+        constexpr size_t words = (equation::MOD + 63) / 64;  // every residue
+        bits_.reset(static_cast<uint64_t*>(std::calloc(words, sizeof(uint64_t))));
+        if (!bits_) throw std::bad_alloc();
+        for (BlockChanges& changes : arrays_) record(std::move(changes.values), changes.block);
         std::vector<BlockChanges>().swap(arrays_);
-        by_value_built_ = true;
     }
 
-    std::vector<BlockChanges> arrays_;  // in block order, while streaming
-    ResidueMap<int32_t> by_value_;      // value -> latest block, once built
-    bool by_value_built_ = false;
+    struct Free {
+        void operator()(uint64_t* p) const { std::free(p); }
+    };
+
+    std::vector<BlockChanges> arrays_;    // in block order, while streaming
+    std::unique_ptr<uint64_t[], Free> bits_;  // the recorded values, once built
     size_t recorded_ = 0;
     size_t streamed_ = 0;
+    size_t version_ = 0;
 };
 
 }  // namespace eqsolve

@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <span>
 #include <vector>
 
 namespace eqsolve {
@@ -43,25 +42,11 @@ public:
         }
     }
 
-    // Stores value under every key. The keys are grouped by the region of
-    // the table they land in first, which turns millions of scattered
-    // writes into a sweep through the table; with one value for all of
-    // them the order makes no difference to the contents.
-    void assign_all(std::span<const uint32_t> keys, Value value) {
-        reserve(size_ + keys.size());
-        constexpr int region_bits = 12;
-        auto region = [](uint32_t key) { return hash(key) >> (32 - region_bits); };
-        std::vector<size_t> next_free((size_t{1} << region_bits) + 1, 0);
-        for (uint32_t key : keys) ++next_free[region(key) + 1];
-        for (size_t r = 1; r < next_free.size(); ++r) next_free[r] += next_free[r - 1];
-        std::vector<uint32_t> grouped(keys.size());
-        for (uint32_t key : keys) grouped[next_free[region(key)]++] = key;
-        for (uint32_t key : grouped) assign(key, value);
-    }
-
-    // Makes room for `count` keys in all without growing on the way.
+    // Makes room for `count` keys in all without growing on the way. A table
+    // that must grow at least doubles, so that many small reservations cost
+    // as few rebuilds as one large one.
     void reserve(size_t count) {
-        if (count * 5 > slots_.size() * 4) rebuild(capacity_for(count));
+        if (count * 5 > slots_.size() * 4) rebuild(std::max(capacity_for(count), slots_.size() * 2));
     }
 
     // Empties the map and makes room for `count` keys, keeping the storage

@@ -60,3 +60,31 @@ TEST(QuenbyPlainAgreement, SameAnswersAsThePlainSearch) {
         ASSERT_EQ(expected, r.out) << line.str().substr(0, 300);
     }
 }
+
+// Left sides of many small blocks, where the searches run long: blocks of
+// two numbers (paired without a table) and of one number, the claimed value
+// random, half-way from the left side's (so that small changes never
+// reach it), or reached only by changing both numbers of one block.
+TEST(QuenbyPlainAgreement, ManySmallBlocks) {
+    std::mt19937_64 rng(2027);
+    for (int round = 0; round < 120; ++round) {
+        Blocks blocks(1 + rng() % 120);
+        size_t size = 1 + rng() % 2;
+        int64_t top = round % 3 == 0 ? MOD : round % 3 == 1 ? 100 : 100000;
+        for (auto& block : blocks)
+            for (size_t j = 0; j < size; ++j) block.push_back(static_cast<int64_t>(rng() % top));
+        int64_t sum = eval(blocks), value = static_cast<int64_t>(rng() % MOD);
+        if (round % 4 == 1) value = (sum + MOD / 2) % MOD;
+        if (round % 4 == 2 && size == 2) {  // one digit of each number of one block changed
+            Block& block = blocks[rng() % blocks.size()];
+            int64_t old_value = block[0] * block[1] % MOD;
+            int64_t a = set_digit(block[0], 1, (block[0] % 10 + 1) % 10);
+            int64_t b = set_digit(block[1], 1, (block[1] % 10 + 3) % 10);
+            value = ((sum - old_value + a * b % MOD) % MOD + MOD) % MOD;
+        }
+        std::ostringstream line;
+        print_test(blocks, value, line);
+        ProgramResult r = run_program(program_path("quenby_ok"), {}, line.str());
+        ASSERT_EQ(plain_reference_answer(blocks, value), r.out) << line.str().substr(0, 300);
+    }
+}
