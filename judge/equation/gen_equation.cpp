@@ -14,9 +14,9 @@
 #include <ostream>
 #include <string>
 
+#include "eqgen/eqgen_run.hpp"
 #include "equation/equation.hpp"
-#include "generator/eqgen_run.hpp"
-#include "judge/support/generator_frame.hpp"
+#include "judge/support/gen_helpers.hpp"
 
 namespace judge {
 
@@ -63,5 +63,5 @@ void generate(std::ostringstream& out) {
 
 int main(int argc, char** argv) {
     if (!judge::asks_for_a_shape(argc, argv)) return eqgen::run_eqgen(argc, argv);
-    return judge::run_generator("gen_equation", argc, argv, judge::generate);
+    return gen::runGenerator("gen_equation", argc, argv, judge::generate);
 }
