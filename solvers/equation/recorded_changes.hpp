@@ -48,14 +48,19 @@ public:
         return bits_ != nullptr;
     }
 
-    // Grows whenever a value is recorded for the first time (when direct()):
-    // a lookup that missed still misses while it stays the same.
+    // Grows whenever a value is recorded for the first time (when direct())
+    // in the range of a watched value: a lookup of a watched value that
+    // missed still misses while it stays the same.
     size_t version() const { return version_; }
+    void watch(uint32_t value) { set_coarse(watched_, value); }
 
-    // Whether some block recorded the value; only when direct().
-    bool contains(uint32_t value) const { return bits_[value / 64] >> (value % 64) & 1; }
+    // Whether some block recorded the value; only when direct(). The coarse
+    // bits answer most misses from the cache.
+    bool contains(uint32_t value) const { return coarse(value) && (bits_[value / 64] >> (value % 64) & 1); }
     // Hints the cache that contains(value) comes soon.
-    void prefetch(uint32_t value) const { __builtin_prefetch(&bits_[value / 64]); }
+    void prefetch(uint32_t value) const {
+        if (coarse(value)) __builtin_prefetch(&bits_[value / 64]);
+    }
 
     // The first of the values (in the order given) that some block recorded.
     std::optional<Hit> first_recorded(std::span<const uint32_t> values) {
@@ -67,11 +72,12 @@ public:
     void record(std::vector<uint32_t>&& changes, int32_t block) {
         recorded_ += changes.size();
         if (bits_) {
-            for (uint32_t value : changes) prefetch(value);
+            for (uint32_t value : changes) __builtin_prefetch(&bits_[value / 64]);
             for (uint32_t value : changes) {
+                set_coarse(coarse_, value);
                 uint64_t& word = bits_[value / 64];
                 uint64_t bit = uint64_t{1} << (value % 64);
-                if ((word & bit) == 0) ++version_;
+                if ((word & bit) == 0 && coarse_bit(watched_, value)) ++version_;
                 word |= bit;
             }
         } else {
@@ -82,6 +88,18 @@ public:
 private:
     static constexpr size_t STREAM_PASSES = 8;
     static constexpr int FILTER_BITS = 18;
+    // One coarse bit per 2^COARSE_SHIFT residues (32 KB in all), set where
+    // any value of its range is recorded: recorded changes tend to lie in
+    // a few ranges (small multiples of small complements) and the values
+    // looked up elsewhere, so most lookups end here.
+    static constexpr int COARSE_SHIFT = 12;
+    static bool coarse_bit(const std::vector<uint64_t>& bits, uint32_t value) {
+        return bits[value >> COARSE_SHIFT >> 6] >> (value >> COARSE_SHIFT & 63) & 1;
+    }
+    static void set_coarse(std::vector<uint64_t>& bits, uint32_t value) {
+        bits[value >> COARSE_SHIFT >> 6] |= uint64_t{1} << (value >> COARSE_SHIFT & 63);
+    }
+    bool coarse(uint32_t value) const { return coarse_bit(coarse_, value); }
     static size_t filter_bucket(uint32_t value) { return (value * 0x9E3779B1u) >> (32 - FILTER_BITS); }
 
     struct BlockChanges {
@@ -143,6 +161,9 @@ private:
 
     std::vector<BlockChanges> arrays_;    // in block order, while streaming
     std::unique_ptr<uint64_t[], Free> bits_;  // the recorded values, once built
+    static constexpr size_t COARSE_WORDS = ((equation::MOD >> COARSE_SHIFT) >> 6) + 1;
+    std::vector<uint64_t> coarse_ = std::vector<uint64_t>(COARSE_WORDS, 0);   // ranges with a recorded value
+    std::vector<uint64_t> watched_ = std::vector<uint64_t>(COARSE_WORDS, 0);  // ranges with a watched value
     size_t recorded_ = 0;
     size_t streamed_ = 0;
     size_t version_ = 0;
