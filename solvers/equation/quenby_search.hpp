@@ -356,7 +356,8 @@ private:
         // A lone zero has no other number to change with.
         if (zeros_.size() == 1) return a.size() > 1 && one_zero_repair(i, zeros_[0], nonzero_product, inverses.of_block(i));
         if (a.size() == 1 && !Variant::pair_search_in_single_number_block) return false;
-        if (a.size() == 2) return two_number_repair(i, nonzero_product);
+        if (a.size() >= 2 && a.size() <= SMALL_BLOCK)
+            return small_block_pair_repair(i, nonzero_product, inverses.of_nonzero_product(i));
         return no_zero_repair(i, nonzero_product, inverses.of_nonzero_product(i), inverses.of_block(i));
     }
 
@@ -387,25 +388,55 @@ private:
         return false;
     }
 
-    // The factor search below on a block of two numbers: number 0 enters
-    // its factors, number 1 looks its changes up in order. A change cand of
-    // number 1 finds one exactly when (value + deficit) / cand is a
-    // one-digit change of number 0 other than 0, and that is the change
-    // named; so no table is needed.
-    bool two_number_repair(size_t i, int64_t block_value) {
+    // The factor search below (no_zero_repair) on a block of at most
+    // SMALL_BLOCK numbers, without a table. A change cand of number j finds
+    // the latest processed number p before j for which v = key * a[p] is a
+    // one-digit change other than 0, key being the factor that cand needs;
+    // and then v * cand = ratio * a[j] * a[p] modulo MOD. Both are below
+    // 10^digits of their number, so when those two bounds multiply to less
+    // than MOD the product is exact and the pair (p, j) is passed over
+    // unless the residue lies between the bounds' products: most pairs are
+    // settled by one product, whatever the count of changes.
+    static constexpr size_t SMALL_BLOCK = 8;
+    bool small_block_pair_repair(size_t i, int64_t block_value, int64_t inverse_value) {
         const equation::Block& a = test_.blocks[i];
-        int64_t wanted = (block_value + deficit_) % equation::MOD;
+        const std::vector<bool>& processed = processed_numbers(a, 2);
+        int64_t ratio = equation::mul_mod(block_value + deficit_, inverse_value);
+        std::array<int64_t, SMALL_BLOCK> low, high;  // the bounds of each number's changes
+        for (size_t j = 0; j < a.size(); ++j) {
+            int64_t len = equation::get_number_len(a[j]);
+            low[j] = len == 1 ? 1 : equation::POW10[len - 1];
+            high[j] = len == 10 ? equation::MAX_VALUE : equation::POW10[len] - 1;
+        }
         std::array<int64_t, equation::MAX_ONE_DIGIT_CHANGES> cands, cand_inverses;
-        int count = 0;
-        int all = equation::one_digit_changes(a[1], cands.data());
-        for (int c = 0; c < all; ++c)
-            if (cands[c] != 0) cands[count++] = cands[c];
-        inverses_of_changes(a[1], std::span(cands.data(), count), cand_inverses.data());
-        for (int c = 0; c < count; ++c) {
-            int64_t partner = equation::mul_mod(wanted, cand_inverses[c]);
-            if (partner != 0 && check(a[0], partner) &&
-                equation::differing_digits(a[0], partner) == 1)
-                return answer({{position(i, 0), partner}, {position(i, 1), cands[c]}});
+        std::array<size_t, SMALL_BLOCK> partners;
+        for (size_t j = 1; j < a.size(); ++j) {
+            if (!processed[j]) continue;
+            int64_t ratio_times_a = equation::mul_mod(ratio, a[j]);
+            size_t count_partners = 0;
+            for (size_t p = j; p-- > 0;) {  // the latest first
+                if (!processed[p]) continue;
+                if (high[p] <= equation::MAX_VALUE / high[j]) {
+                    int64_t product = equation::mul_mod(ratio_times_a, a[p]);
+                    if (product < low[p] * low[j] || product > high[p] * high[j]) continue;
+                }
+                partners[count_partners++] = p;
+            }
+            if (count_partners == 0) continue;
+            int count = 0;
+            int all = equation::one_digit_changes(a[j], cands.data());
+            for (int c = 0; c < all; ++c)
+                if (cands[c] != 0) cands[count++] = cands[c];
+            inverses_of_changes(a[j], std::span(cands.data(), count), cand_inverses.data());
+            for (int c = 0; c < count; ++c) {
+                int64_t key = equation::mul_mod(ratio_times_a, cand_inverses[c]);
+                for (size_t q = 0; q < count_partners; ++q) {
+                    size_t p = partners[q];
+                    int64_t v = equation::mul_mod(key, a[p]);
+                    if (v >= low[p] && v <= high[p] && v != a[p] && equation::differing_digits(a[p], v) == 1)
+                        return answer({{position(i, p), v}, {position(i, j), cands[c]}});
+                }
+            }
         }
         return false;
     }
