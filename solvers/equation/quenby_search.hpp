@@ -181,12 +181,16 @@ private:
         needed_.clear();
         if (!look_up && !keep_changes) return false;  // nothing to record and nothing to find
         bool direct = look_up && recorded_.direct();
-        if (direct && a.size() == 1 && a[0] < equation::POW10[9]) return lone_number_pair_repair(i, keep_changes);
         std::span<const int64_t> complement = complements.complements(i);
         std::array<int64_t, equation::MAX_ONE_DIGIT_CHANGES> cands;
         std::array<uint32_t, equation::MAX_ONE_DIGIT_CHANGES> changes, still_needed;
         for (size_t j = 0; j < a.size(); ++j) {
             if (!processed[j]) continue;
+            if (direct && 0 < complement[j] && complement[j] < DIGIT_COMPLEMENTS && 0 <= a[j] &&
+                a[j] <= equation::MAX_VALUE) {
+                if (listed_pair_repair(i, j, complement[j], keep_changes)) return true;
+                continue;
+            }
             int count = searched_value_changes(a[j], complement[j], cands.data(), changes.data());
             for (int c = 0; c < count; ++c) {
                 int64_t needed = deficit_ - changes[c];
@@ -209,43 +213,68 @@ private:
         return pair_answer(hit->block, needed_[hit->index], i, j, cand);
     }
 
-    // The pair search for a block of one number below 10^9, whose value
-    // changes are (d - c) * 10^k for the digit c it has at position k: they
-    // depend on the position, the digit and whether it leads, so millions
-    // of such blocks share 180 lists. A list whose lookups all missed is
-    // not looked up again until a new value is recorded, and a list once
-    // recorded is not recorded again (recording only adds values).
-    bool lone_number_pair_repair(size_t i, bool keep_changes) {
-        int64_t a = test_.blocks[i][0];
-        for (int k = 8; k >= 0; --k) {
+    // The value changes of the one-digit changes at position k of a number
+    // with digit c there and a complement C below DIGIT_COMPLEMENTS, per
+    // (C, k, c, kind): kind 0 for a digit that does not lead, 1 for a leading
+    // digit (never 0), 2 for the units digit of a ten-digit number (at most
+    // 6). Made when first needed.
+    static constexpr int64_t DIGIT_COMPLEMENTS = 10;
+    struct DigitChanges {
+        int count = -1;           // -1 until made
+        int8_t digits[10];        // the new digits, in search order
+        uint32_t changes[10];     // C * (new digit - c) * 10^k modulo MOD
+        uint32_t needed[10];      // what an earlier block must add with each
+        size_t missed_at = SIZE_MAX;  // the records' version when all last missed
+        bool recorded = false;
+    };
+
+    // The pair search for number j of block i whose complement C is a digit
+    // 1..9 (a block of one number has C = 1; a product x * d gives x the
+    // complement d). Its value changes at position k are C * (d - c) * 10^k
+    // for the digit c it has there: they depend only on C, the position,
+    // the digit and whether it leads (or the number has ten digits), so
+    // millions of such numbers share a few thousand lists. A list whose
+    // lookups all missed is not looked up again until a value is newly
+    // recorded in the range of one of them, and a list once recorded is not
+    // recorded again (recording only adds values).
+    bool listed_pair_repair(size_t i, size_t j, int64_t complement, bool keep_changes) {
+        int64_t a = test_.blocks[i][j];
+        bool top = a >= equation::POW10[9];  // only its units digit can change, to at most 6
+        for (int k = top ? 0 : 8; k >= 0; --k) {
             if (k != 0 && a < equation::POW10[k]) continue;
             int64_t digit = a / equation::POW10[k] % 10;
-            bool leading = k != 0 && a < equation::POW10[k + 1];
-            DigitChanges& list = digit_changes_[k][digit][leading];
-            if (list.digits.empty()) {
-                for (int64_t d = leading ? 1 : 0; d <= 9; ++d) {
-                    if (d == digit) continue;
-                    list.digits.push_back(d);
-                    int64_t change = (d - digit) * equation::POW10[k] % equation::MOD;
-                    list.changes.push_back(static_cast<uint32_t>(change < 0 ? change + equation::MOD : change));
-                }
-            }
+            int kind = top ? 2 : k != 0 && a < equation::POW10[k + 1];
+            DigitChanges& list = digit_changes_[complement][k][digit][kind];
+            if (list.count < 0) make_list(list, complement, k, digit, kind);
             if (list.missed_at != recorded_.version()) {
-                for (size_t c = 0; c < list.changes.size(); ++c) {
-                    int64_t needed = deficit_ - list.changes[c];
-                    if (needed < 0) needed += equation::MOD;
-                    if (recorded_.contains(static_cast<uint32_t>(needed)))
-                        return pair_answer(RecordedChanges::LATEST_UNKNOWN, needed, i, 0,
+                for (int c = 0; c < list.count; ++c)
+                    if (recorded_.contains(list.needed[c]))
+                        return pair_answer(RecordedChanges::LATEST_UNKNOWN, list.needed[c], i, j,
                                            a + (list.digits[c] - digit) * equation::POW10[k]);
-                }
                 list.missed_at = recorded_.version();
             }
             if (keep_changes && !list.recorded) {
-                cur_.insert(cur_.end(), list.changes.begin(), list.changes.end());
+                cur_.insert(cur_.end(), list.changes, list.changes + list.count);
                 list.recorded = true;  // the block's changes are recorded right after this search
             }
         }
         return false;
+    }
+
+    // The changes to digit d of position k holding digit c, in search order.
+    void make_list(DigitChanges& list, int64_t complement, int k, int64_t digit, int kind) {
+        list.count = 0;
+        for (int64_t d = kind == 1 ? 1 : 0; d <= (kind == 2 ? 6 : 9); ++d) {
+            if (d == digit) continue;
+            int64_t change = (d - digit) * equation::POW10[k] % equation::MOD;
+            change = equation::mul_mod(complement, change < 0 ? change + equation::MOD : change);
+            int64_t needed = deficit_ - change;
+            list.digits[list.count] = static_cast<int8_t>(d);
+            list.changes[list.count] = static_cast<uint32_t>(change);
+            list.needed[list.count] = static_cast<uint32_t>(needed < 0 ? needed + equation::MOD : needed);
+            recorded_.watch(list.needed[list.count]);
+            ++list.count;
+        }
     }
 
     // The change of an earlier block that adds `needed` (the latest block
@@ -327,7 +356,8 @@ private:
         // A lone zero has no other number to change with.
         if (zeros_.size() == 1) return a.size() > 1 && one_zero_repair(i, zeros_[0], nonzero_product, inverses.of_block(i));
         if (a.size() == 1 && !Variant::pair_search_in_single_number_block) return false;
-        if (a.size() == 2) return two_number_repair(i, nonzero_product);
+        if (a.size() >= 2 && a.size() <= SMALL_BLOCK)
+            return small_block_pair_repair(i, nonzero_product, inverses.of_nonzero_product(i));
         return no_zero_repair(i, nonzero_product, inverses.of_nonzero_product(i), inverses.of_block(i));
     }
 
@@ -358,25 +388,55 @@ private:
         return false;
     }
 
-    // The factor search below on a block of two numbers: number 0 enters
-    // its factors, number 1 looks its changes up in order. A change cand of
-    // number 1 finds one exactly when (value + deficit) / cand is a
-    // one-digit change of number 0 other than 0, and that is the change
-    // named; so no table is needed.
-    bool two_number_repair(size_t i, int64_t block_value) {
+    // The factor search below (no_zero_repair) on a block of at most
+    // SMALL_BLOCK numbers, without a table. A change cand of number j finds
+    // the latest processed number p before j for which v = key * a[p] is a
+    // one-digit change other than 0, key being the factor that cand needs;
+    // and then v * cand = ratio * a[j] * a[p] modulo MOD. Both are below
+    // 10^digits of their number, so when those two bounds multiply to less
+    // than MOD the product is exact and the pair (p, j) is passed over
+    // unless the residue lies between the bounds' products: most pairs are
+    // settled by one product, whatever the count of changes.
+    static constexpr size_t SMALL_BLOCK = 8;
+    bool small_block_pair_repair(size_t i, int64_t block_value, int64_t inverse_value) {
         const equation::Block& a = test_.blocks[i];
-        int64_t wanted = (block_value + deficit_) % equation::MOD;
+        const std::vector<bool>& processed = processed_numbers(a, 2);
+        int64_t ratio = equation::mul_mod(block_value + deficit_, inverse_value);
+        std::array<int64_t, SMALL_BLOCK> low, high;  // the bounds of each number's changes
+        for (size_t j = 0; j < a.size(); ++j) {
+            int64_t len = equation::get_number_len(a[j]);
+            low[j] = len == 1 ? 1 : equation::POW10[len - 1];
+            high[j] = len == 10 ? equation::MAX_VALUE : equation::POW10[len] - 1;
+        }
         std::array<int64_t, equation::MAX_ONE_DIGIT_CHANGES> cands, cand_inverses;
-        int count = 0;
-        int all = equation::one_digit_changes(a[1], cands.data());
-        for (int c = 0; c < all; ++c)
-            if (cands[c] != 0) cands[count++] = cands[c];
-        inverses_of_changes(a[1], std::span(cands.data(), count), cand_inverses.data());
-        for (int c = 0; c < count; ++c) {
-            int64_t partner = equation::mul_mod(wanted, cand_inverses[c]);
-            if (partner != 0 && check(a[0], partner) &&
-                equation::differing_digits(a[0], partner) == 1)
-                return answer({{position(i, 0), partner}, {position(i, 1), cands[c]}});
+        std::array<size_t, SMALL_BLOCK> partners;
+        for (size_t j = 1; j < a.size(); ++j) {
+            if (!processed[j]) continue;
+            int64_t ratio_times_a = equation::mul_mod(ratio, a[j]);
+            size_t count_partners = 0;
+            for (size_t p = j; p-- > 0;) {  // the latest first
+                if (!processed[p]) continue;
+                if (high[p] <= equation::MAX_VALUE / high[j]) {
+                    int64_t product = equation::mul_mod(ratio_times_a, a[p]);
+                    if (product < low[p] * low[j] || product > high[p] * high[j]) continue;
+                }
+                partners[count_partners++] = p;
+            }
+            if (count_partners == 0) continue;
+            int count = 0;
+            int all = equation::one_digit_changes(a[j], cands.data());
+            for (int c = 0; c < all; ++c)
+                if (cands[c] != 0) cands[count++] = cands[c];
+            inverses_of_changes(a[j], std::span(cands.data(), count), cand_inverses.data());
+            for (int c = 0; c < count; ++c) {
+                int64_t key = equation::mul_mod(ratio_times_a, cand_inverses[c]);
+                for (size_t q = 0; q < count_partners; ++q) {
+                    size_t p = partners[q];
+                    int64_t v = equation::mul_mod(key, a[p]);
+                    if (v >= low[p] && v <= high[p] && v != a[p] && equation::differing_digits(a[p], v) == 1)
+                        return answer({{position(i, p), v}, {position(i, j), cands[c]}});
+                }
+            }
         }
         return false;
     }
@@ -443,15 +503,7 @@ private:
     // most five digits are below it too.
     static constexpr int64_t SMALL_NUMBERS = 100000;
     std::vector<uint32_t> small_inverses_;
-    // The value changes of a one-digit change at position k of a number
-    // below 10^9 with digit c there, per (k, c, leading digit or not).
-    struct DigitChanges {
-        std::vector<int64_t> digits;    // the new digits, in search order
-        std::vector<uint32_t> changes;  // (new digit - c) * 10^k modulo MOD
-        size_t missed_at = SIZE_MAX;    // the records' version when all last missed
-        bool recorded = false;
-    };
-    DigitChanges digit_changes_[9][10][2];
+    DigitChanges digit_changes_[DIGIT_COMPLEMENTS][9][10][3];  // per (C, k, c, kind)
     // Per-block work space, kept from block to block.
     std::vector<bool> processed_;
     std::vector<int32_t> copies_;

@@ -48,14 +48,25 @@ public:
         return bits_ != nullptr;
     }
 
-    // Grows whenever a value is recorded for the first time (when direct()):
-    // a lookup that missed still misses while it stays the same.
+    // Grows whenever a value is recorded for the first time (when direct())
+    // in the range of a watched value: a lookup of a watched value that
+    // missed still misses while it stays the same.
     size_t version() const { return version_; }
+    void watch(uint32_t value) { set_coarse(watched_, value); }
 
-    // Whether some block recorded the value; only when direct().
-    bool contains(uint32_t value) const { return bits_[value / 64] >> (value % 64) & 1; }
+    // Whether some block recorded the value; only when direct(). The coarse
+    // bits answer most misses from the cache; the table is read only when
+    // the value's range holds a recorded value, after the queued values
+    // went in.
+    bool contains(uint32_t value) {
+        if (!coarse(value)) return false;
+        if (!queued_.empty()) apply_queued();
+        return bits_[value / 64] >> (value % 64) & 1;
+    }
     // Hints the cache that contains(value) comes soon.
-    void prefetch(uint32_t value) const { __builtin_prefetch(&bits_[value / 64]); }
+    void prefetch(uint32_t value) const {
+        if (coarse(value)) __builtin_prefetch(&bits_[value / 64]);
+    }
 
     // The first of the values (in the order given) that some block recorded.
     std::optional<Hit> first_recorded(std::span<const uint32_t> values) {
@@ -67,13 +78,18 @@ public:
     void record(std::vector<uint32_t>&& changes, int32_t block) {
         recorded_ += changes.size();
         if (bits_) {
-            for (uint32_t value : changes) prefetch(value);
             for (uint32_t value : changes) {
-                uint64_t& word = bits_[value / 64];
-                uint64_t bit = uint64_t{1} << (value % 64);
-                if ((word & bit) == 0) ++version_;
-                word |= bit;
+                set_coarse(coarse_, value);
+                if (coarse_bit(watched_, value)) {
+                    uint64_t& word = bits_[value / 64];
+                    uint64_t bit = uint64_t{1} << (value % 64);
+                    if ((word & bit) == 0) ++version_;
+                    word |= bit;
+                } else {
+                    queued_.push_back(value);
+                }
             }
+            if (queued_.size() >= QUEUE_LIMIT) apply_queued();
         } else {
             arrays_.push_back({std::move(changes), block});
         }
@@ -82,6 +98,18 @@ public:
 private:
     static constexpr size_t STREAM_PASSES = 8;
     static constexpr int FILTER_BITS = 18;
+    // One coarse bit per 2^COARSE_SHIFT residues (32 KB in all), set where
+    // any value of its range is recorded: recorded changes tend to lie in
+    // a few ranges (small multiples of small complements) and the values
+    // looked up elsewhere, so most lookups end here.
+    static constexpr int COARSE_SHIFT = 12;
+    static bool coarse_bit(const std::vector<uint64_t>& bits, uint32_t value) {
+        return bits[value >> COARSE_SHIFT >> 6] >> (value >> COARSE_SHIFT & 63) & 1;
+    }
+    static void set_coarse(std::vector<uint64_t>& bits, uint32_t value) {
+        bits[value >> COARSE_SHIFT >> 6] |= uint64_t{1} << (value >> COARSE_SHIFT & 63);
+    }
+    bool coarse(uint32_t value) const { return coarse_bit(coarse_, value); }
     static size_t filter_bucket(uint32_t value) { return (value * 0x9E3779B1u) >> (32 - FILTER_BITS); }
 
     struct BlockChanges {
@@ -89,7 +117,7 @@ private:
         int32_t block;
     };
 
-    std::optional<Hit> look_up(std::span<const uint32_t> values) const {
+    std::optional<Hit> look_up(std::span<const uint32_t> values) {
         for (size_t q = 0; q < values.size(); ++q)
             if (contains(values[q])) return Hit{q, LATEST_UNKNOWN};
         return std::nullopt;
@@ -137,12 +165,41 @@ private:
         std::vector<BlockChanges>().swap(arrays_);
     }
 
+    // Values outside the watched ranges go into the table in batches,
+    // sorted by their range first (one counting pass), so that the table is
+    // written in address order rather than at random: millions of value
+    // changes scattered over a table far larger than the cache cost a
+    // cache and page miss each otherwise. Nothing reads the table in their
+    // ranges before they are in (contains), and they never count for the
+    // version (not watched).
+    static constexpr size_t QUEUE_LIMIT = size_t{1} << 16;
+    static constexpr int SORT_SHIFT = 18;  // 2^18 residues: 32 KB of the table per range
+    void apply_queued() {
+        constexpr size_t ranges = (static_cast<size_t>(equation::MOD) >> SORT_SHIFT) + 1;
+        if (queued_.size() < ranges) {  // too few to pay for a pass over the ranges
+            for (uint32_t value : queued_) bits_[value / 64] |= uint64_t{1} << (value % 64);
+        } else {
+            range_starts_.assign(ranges + 1, 0);
+            for (uint32_t value : queued_) ++range_starts_[(value >> SORT_SHIFT) + 1];
+            for (size_t r = 0; r < ranges; ++r) range_starts_[r + 1] += range_starts_[r];
+            sorted_.resize(queued_.size());
+            for (uint32_t value : queued_) sorted_[range_starts_[value >> SORT_SHIFT]++] = value;
+            for (uint32_t value : sorted_) bits_[value / 64] |= uint64_t{1} << (value % 64);
+        }
+        queued_.clear();
+    }
+
     struct Free {
         void operator()(uint64_t* p) const { std::free(p); }
     };
 
     std::vector<BlockChanges> arrays_;    // in block order, while streaming
     std::unique_ptr<uint64_t[], Free> bits_;  // the recorded values, once built
+    static constexpr size_t COARSE_WORDS = ((equation::MOD >> COARSE_SHIFT) >> 6) + 1;
+    std::vector<uint64_t> coarse_ = std::vector<uint64_t>(COARSE_WORDS, 0);   // ranges with a recorded value
+    std::vector<uint64_t> watched_ = std::vector<uint64_t>(COARSE_WORDS, 0);  // ranges with a watched value
+    std::vector<uint32_t> queued_;        // recorded, not yet in the table
+    std::vector<uint32_t> range_starts_, sorted_;
     size_t recorded_ = 0;
     size_t streamed_ = 0;
     size_t version_ = 0;
