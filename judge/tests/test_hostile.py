@@ -30,7 +30,12 @@ from tests.test_kit_runs import make_fixture
 HERE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "hostile")
 SANDBOXED = os.environ.get("HOSTILE_SANDBOX", "1") == "1"
 OUTPUT_MB = 1
-TIME_LIMIT = 0.5
+# Memory that is touched for the first time costs 10 to 35 us of CPU time a
+# page on some virtual machines (CI's among them), so reaching a limit of
+# 256 MB can take more than a second: the memory limit is small and the
+# time limit generous, so that the memory rows end by memory, not by time.
+MEMORY_MB = 64
+TIME_LIMIT = 1.0
 ANSWERS = {"01.in": "1\n", "01.ans": "2\n", "02.in": "2\n", "02.ans": "4\n"}
 
 
@@ -88,6 +93,7 @@ class HostileSolutions(unittest.TestCase):
         with open(config_path) as f:
             config = json.load(f)
         config["problems"]["double"]["output_mb"] = OUTPUT_MB
+        config["problems"]["double"]["memory_mb"] = MEMORY_MB
         with open(config_path, "w") as f:
             json.dump(config, f)
         with open(os.path.join(cls.dir.name, "double", "plan.txt"), "w") as f:

@@ -1,5 +1,6 @@
-// The right answer from a recursion about 200 MB deep: within the memory
-// limit, so accepted where the stack may grow to it.
+// The right answer from a recursion about 32 MB deep: four times the usual
+// 8 MB stack but within the memory limit, so accepted where the stack may
+// grow to it.
 #include <cstdio>
 long long down(long long depth, long long n) {
     volatile char frame[1000];
@@ -10,5 +11,5 @@ long long down(long long depth, long long n) {
 int main() {
     long long n = 0;
     if (std::scanf("%lld", &n) != 1) return 1;
-    std::printf("%lld\n", down(200000, n));
+    std::printf("%lld\n", down(32000, n));
 }
