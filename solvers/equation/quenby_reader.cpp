@@ -53,6 +53,17 @@ public:
         return x;
     }
 
+    // How many numbers the block that starts here holds, as a capacity hint
+    // read from the text up to the next "+" or "=": one more than its "*"
+    // characters, and never more than a well-formed block of that length
+    // can hold (a number, " * " and a number take at least 4 characters
+    // more each), so that a malformed text cannot make a large reservation.
+    size_t block_size_hint() const {
+        size_t stars = 0, end = pos_;
+        while (end < text_.size() && text_[end] != '+' && text_[end] != '=') stars += text_[end++] == '*';
+        return std::min(stars + 1, (end - pos_ + 3) / 4 + 1);
+    }
+
 private:
     void skip_space() {
         while (pos_ < text_.size() && is_space(text_[pos_])) ++pos_;
@@ -62,12 +73,29 @@ private:
     size_t pos_ = 0;
 };
 
+// The whole input. Where the stream can tell how much is left (a file), the
+// text is read in one piece: millions of numbers are tens of megabytes, and
+// a buffer that grows by doubling copies them again and again. Whatever
+// comes after that (a pipe, or a file that grew) is read in chunks.
+std::string read_all(std::istream& in) {
+    std::string text;
+    std::streambuf* buffer = in.rdbuf();
+    const std::streampos failed(std::streamoff(-1));
+    std::streampos here = buffer->pubseekoff(0, std::ios::cur, std::ios::in);
+    std::streampos end = here == failed ? failed : buffer->pubseekoff(0, std::ios::end, std::ios::in);
+    if (end != failed && buffer->pubseekpos(here, std::ios::in) == here && end > here) {
+        text.resize(static_cast<size_t>(end - here));
+        text.resize(static_cast<size_t>(buffer->sgetn(text.data(), static_cast<std::streamsize>(text.size()))));
+    }
+    char chunk[1 << 16];
+    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) text.append(chunk, in.gcount());
+    return text;
+}
+
 }  // namespace
 
 EquationTest read_equation(std::istream& in) {
-    std::string text;
-    char chunk[1 << 16];
-    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) text.append(chunk, in.gcount());
+    std::string text = read_all(in);
     EquationTest test;
     // Room for every block at once: a left side of millions of blocks
     // would otherwise be moved again and again as the list grows.
@@ -75,7 +103,7 @@ EquationTest read_equation(std::istream& in) {
     test.blocks.reserve(pluses + 1);
     test.first_positions.reserve(pluses + 1);
     Scanner scan(std::move(text));
-    test.blocks.emplace_back();
+    test.blocks.emplace_back().reserve(scan.block_size_hint());
     test.first_positions.push_back(1);
     int32_t position = 1;
     while (true) {
@@ -85,7 +113,7 @@ EquationTest read_equation(std::istream& in) {
         ++position;
         if (token == "=") break;
         if (token == "+") {
-            test.blocks.emplace_back();
+            test.blocks.emplace_back().reserve(scan.block_size_hint());
             test.first_positions.push_back(position);
         }
     }
