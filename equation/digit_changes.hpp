@@ -55,14 +55,16 @@ constexpr int MAX_ONE_DIGIT_CHANGES = 80;
 
 // The one-digit changes of a (0 <= a <= MAX_VALUE) from the 10^8 digit down
 // to the units, digits 0..9 upwards, skipping the unchanged value, a leading
-// zero and values above MAX_VALUE. A number of at most ten digits has at
+// zero and values above `largest` (MAX_VALUE unless a caller bounds the new
+// values more tightly). A number of at most ten digits has at
 // most 80 of them; the 10^9 digit never changes (any other digit there
 // exceeds MAX_VALUE). For every position it considers the walk calls
 // position(k, digit) (the digit a has there), then change(cand, d) for each
 // kept change cand, which has the digit d there, in order. Always inlined:
 // the callers' state then stays in registers.
 template <class Position, class Change>
-[[gnu::always_inline]] inline void walk_one_digit_changes(int64_t a, Position&& position, Change&& change) {
+[[gnu::always_inline]] inline void walk_one_digit_changes(int64_t a, Position&& position, Change&& change,
+                                                           int64_t largest = MAX_VALUE) {
     int64_t digits[10];
     for (int k = 0, x = static_cast<int>(a); k < 10; ++k, x /= 10) digits[k] = x % 10;
     for (int k = 8; k >= 0; --k) {
@@ -73,16 +75,17 @@ template <class Position, class Change>
         position(k, digit);
         for (int64_t d = leading ? 1 : 0; d <= 9; ++d) {
             int64_t cand = base + d * POW10[k];
-            if (cand > MAX_VALUE) break;  // larger digits only grow it
+            if (cand > largest) break;  // larger digits only grow it
             if (cand != a) change(cand, d);
         }
     }
 }
 
 // The walk's changes written to out in order; returns how many.
-inline int one_digit_changes(int64_t a, int64_t* out) {
+inline int one_digit_changes(int64_t a, int64_t* out, int64_t largest = MAX_VALUE) {
     int count = 0;
-    walk_one_digit_changes(a, [](int, int64_t) {}, [&](int64_t cand, int64_t) { out[count++] = cand; });
+    walk_one_digit_changes(
+        a, [](int, int64_t) {}, [&](int64_t cand, int64_t) { out[count++] = cand; }, largest);
     return count;
 }
 

@@ -131,7 +131,7 @@ private:
         for (size_t j = 0; j < a.size(); ++j) {
             if (!processed[j] || complement[j] == 0) continue;
             int64_t x = equation::mul_mod(target, inverse[j]);
-            if (check(a[j], x)) return answer({{position(i, j), x}});
+            if (x <= Variant::largest_new_value && check(a[j], x)) return answer({{position(i, j), x}});
         }
         return false;
     }
@@ -141,7 +141,7 @@ private:
     // first when the complement is 0, since then every change leaves the
     // block at the same value and the first of them is met first.
     static int searched_changes(int64_t a, int64_t complement, int64_t* cands) {
-        int count = equation::one_digit_changes(a, cands);
+        int count = equation::one_digit_changes(a, cands, Variant::largest_new_value);
         return complement == 0 ? std::min(count, 1) : count;
     }
 
@@ -165,7 +165,8 @@ private:
                 cands[count] = cand;
                 changes[count] = static_cast<uint32_t>(h);
                 ++count;
-            });
+            },
+            Variant::largest_new_value);
         return complement == 0 ? std::min(count, 1) : count;
     }
 
@@ -264,7 +265,10 @@ private:
     // The changes to digit d of position k holding digit c, in search order.
     void make_list(DigitChanges& list, int64_t complement, int k, int64_t digit, int kind) {
         list.count = 0;
-        for (int64_t d = kind == 1 ? 1 : 0; d <= (kind == 2 ? 6 : 9); ++d) {
+        // A ten-digit number is 100000000c: its new units digit keeps it at
+        // most the largest new value (6 for 1000000006).
+        int64_t last = kind == 2 ? Variant::largest_new_value - equation::POW10[9] : 9;
+        for (int64_t d = kind == 1 ? 1 : 0; d <= last; ++d) {
             if (d == digit) continue;
             int64_t change = (d - digit) * equation::POW10[k] % equation::MOD;
             change = equation::mul_mod(complement, change < 0 ? change + equation::MOD : change);
@@ -334,7 +338,7 @@ private:
         std::array<int64_t, equation::MAX_ONE_DIGIT_CHANGES> cands;
         for (size_t p = 0; p < a.size(); ++p) {
             int64_t m = products.complement(p);
-            int count = equation::one_digit_changes(a[p], cands.data());
+            int count = equation::one_digit_changes(a[p], cands.data(), Variant::largest_new_value);
             for (int c = 0; c < count; ++c)
                 if (equation::mul_mod(m, cands[c]) == target) return {static_cast<int64_t>(p), cands[c]};
         }
@@ -378,7 +382,7 @@ private:
         for (size_t j = 0; j < a.size(); ++j) {
             if (!processed[j] || a[j] == 0) continue;
             int64_t others = equation::mul_mod(nonzero_product, inverses[j]);
-            int count = equation::one_digit_changes(a[j], cands.data());
+            int count = equation::one_digit_changes(a[j], cands.data(), Variant::largest_new_value);
             for (int c = 0; c < count; ++c) {
                 int64_t factor = equation::mul_mod(cands[c], others);
                 for (int64_t z = 1; z <= 9; ++z)
@@ -406,7 +410,7 @@ private:
         for (size_t j = 0; j < a.size(); ++j) {
             int64_t len = equation::get_number_len(a[j]);
             low[j] = len == 1 ? 1 : equation::POW10[len - 1];
-            high[j] = len == 10 ? equation::MAX_VALUE : equation::POW10[len] - 1;
+            high[j] = len == 10 ? Variant::largest_new_value : equation::POW10[len] - 1;
         }
         std::array<int64_t, equation::MAX_ONE_DIGIT_CHANGES> cands, cand_inverses;
         std::array<size_t, SMALL_BLOCK> partners;
@@ -424,7 +428,7 @@ private:
             }
             if (count_partners == 0) continue;
             int count = 0;
-            int all = equation::one_digit_changes(a[j], cands.data());
+            int all = equation::one_digit_changes(a[j], cands.data(), Variant::largest_new_value);
             for (int c = 0; c < all; ++c)
                 if (cands[c] != 0) cands[count++] = cands[c];
             inverses_of_changes(a[j], std::span(cands.data(), count), cand_inverses.data());
@@ -468,7 +472,7 @@ private:
         for (size_t j = 0; j < a.size(); ++j) {
             if (!processed[j]) continue;
             int count = 0;
-            int all = equation::one_digit_changes(a[j], cands.data());
+            int all = equation::one_digit_changes(a[j], cands.data(), Variant::largest_new_value);
             for (int c = 0; c < all; ++c)
                 if (cands[c] != 0) cands[count++] = cands[c];
             inverses_of_changes(a[j], std::span(cands.data(), count), cand_inverses.data());

@@ -4,12 +4,15 @@
 #pragma once
 
 #include <cassert>
+#include <cstdint>
 
 #include "equation/equation.hpp"
 
 namespace eqsolve {
 
 struct QuenbyReference {  // quenby_ok
+    // The largest value a changed number may take.
+    static constexpr int64_t largest_new_value = equation::MAX_VALUE;
     // Only the first two copies of a value are searched (the first copy in
     // the one-zero case): later copies give the same results.
     static constexpr bool count_rule = true;
@@ -30,6 +33,7 @@ struct QuenbyReference {  // quenby_ok
 // equal numbers very slow, and in a block without zeros a later copy can be
 // the one named.
 struct QuenbyWithoutCountRules {  // quenby_tl45
+    static constexpr int64_t largest_new_value = equation::MAX_VALUE;
     static constexpr bool count_rule = false;
     static constexpr bool record_last_block = true;
     static constexpr bool pair_search_in_single_number_block = true;
