@@ -66,3 +66,16 @@ TEST(OneDigitChanges, TenDigitNumbersKeepTheirTopDigitAndStayAtMostTheMaximum) {
     count = equation::one_digit_changes(999999999, out);
     EXPECT_EQ(equation::MAX_ONE_DIGIT_CHANGES, count);
 }
+
+TEST(OneDigitChanges, AnUpperBoundOfItsOwnEndsEachPosition) {
+    int64_t out[equation::MAX_ONE_DIGIT_CHANGES];
+    // Below the maximum, 1000000003 may not become 1000000006.
+    int count = equation::one_digit_changes(1000000003, out, equation::MAX_VALUE - 1);
+    EXPECT_EQ((std::vector<int64_t>{1000000000, 1000000001, 1000000002, 1000000004, 1000000005}),
+              std::vector<int64_t>(out, out + count));
+    count = equation::one_digit_changes(1000000003, out);
+    EXPECT_EQ(1000000006, out[count - 1]);
+    // A bound below a digit position's values ends that position's walk.
+    count = equation::one_digit_changes(25, out, 40);
+    EXPECT_EQ((std::vector<int64_t>{15, 35, 20, 21, 22, 23, 24, 26, 27, 28, 29}), std::vector<int64_t>(out, out + count));
+}
