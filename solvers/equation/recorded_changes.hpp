@@ -7,9 +7,11 @@
 // array per block, and a block's lookups are answered by streaming those
 // arrays against a small table of the lookups. Once streaming has cost more
 // than a few passes over everything recorded (many blocks with many
-// lookups), the arrays go into one table of the values recorded and
-// lookups become direct; the table says whether a value was recorded, and
-// the search finds the latest block that recorded it when it answers.
+// lookups), the arrays go into one set of the values recorded and lookups
+// become direct; the set says whether a value was recorded, and the search
+// finds the latest block that recorded it when it answers. The set is a
+// hash set while it is small and one bit per residue once it is large: the
+// bits cost a fresh page for nearly every value until most pages hold one.
 #pragma once
 
 #include <cstddef>
@@ -44,8 +46,8 @@ public:
     // answers them one at a time in any order; else first_recorded streams
     // them. Moves everything into the table once streaming has cost enough.
     bool direct() {
-        if (!bits_ && recorded_ > 0 && streamed_ + recorded_ > STREAM_PASSES * recorded_) build_table();
-        return bits_ != nullptr;
+        if (!direct_ && recorded_ > 0 && streamed_ + recorded_ > STREAM_PASSES * recorded_) go_direct();
+        return direct_;
     }
 
     // Grows whenever a value is recorded for the first time (when direct())
@@ -55,17 +57,20 @@ public:
     void watch(uint32_t value) { set_coarse(watched_, value); }
 
     // Whether some block recorded the value; only when direct(). The coarse
-    // bits answer most misses from the cache; the table is read only when
+    // bits answer most misses from the cache; the set is read only when
     // the value's range holds a recorded value, after the queued values
     // went in.
     bool contains(uint32_t value) {
         if (!coarse(value)) return false;
+        if (!bits_) return small_set_.find(value) != nullptr;
         if (!queued_.empty()) apply_queued();
         return bits_[value / 64] >> (value % 64) & 1;
     }
     // Hints the cache that contains(value) comes soon.
     void prefetch(uint32_t value) const {
-        if (coarse(value)) __builtin_prefetch(&bits_[value / 64]);
+        if (!coarse(value)) return;
+        if (bits_) __builtin_prefetch(&bits_[value / 64]);
+        else small_set_.prefetch(value);
     }
 
     // The first of the values (in the order given) that some block recorded.
@@ -77,7 +82,15 @@ public:
     // Records the changes of `block`, a later block than all recorded so far.
     void record(std::vector<uint32_t>&& changes, int32_t block) {
         recorded_ += changes.size();
-        if (bits_) {
+        if (direct_ && !bits_) {
+            for (uint32_t value : changes) {
+                set_coarse(coarse_, value);
+                size_t before = small_set_.size();
+                small_set_.assign(value, {});
+                if (small_set_.size() != before && coarse_bit(watched_, value)) ++version_;
+            }
+            if (small_set_.size() > SMALL_SET_LIMIT) build_bits();
+        } else if (bits_) {
             for (uint32_t value : changes) {
                 set_coarse(coarse_, value);
                 if (coarse_bit(watched_, value)) {
@@ -151,18 +164,27 @@ private:
         return best;
     }
 
+    void go_direct() {
+        direct_ = true;
+        for (BlockChanges& changes : arrays_) record(std::move(changes.values), changes.block);
+        std::vector<BlockChanges>().swap(arrays_);
+    }
+
     // One bit per residue (125 MB, of which only the pages holding recorded
     // values are ever touched: calloc leaves the rest unmapped). Whether a
     // value is recorded is all the search needs until it answers, and
     // marking a value that is already there writes nothing new, so
     // millions of blocks that record the same few changes cost a bit test
-    // each instead of a table update.
-    void build_table() {
+    // each instead of a table update. The small set's values go in as one
+    // batch (they are counted for the version already).
+    static constexpr size_t SMALL_SET_LIMIT = size_t{1} << 20;
+    void build_bits() {
         constexpr size_t words = (equation::MOD + 63) / 64;  // every residue
         bits_.reset(static_cast<uint64_t*>(std::calloc(words, sizeof(uint64_t))));
         if (!bits_) throw std::bad_alloc();
-        for (BlockChanges& changes : arrays_) record(std::move(changes.values), changes.block);
-        std::vector<BlockChanges>().swap(arrays_);
+        small_set_.for_each([this](uint32_t value, NoValue) { queued_.push_back(value); });
+        small_set_ = ResidueSet();
+        apply_queued();
     }
 
     // Values outside the watched ranges go into the table in batches,
@@ -171,7 +193,7 @@ private:
     // changes scattered over a table far larger than the cache cost a
     // cache and page miss each otherwise. Nothing reads the table in their
     // ranges before they are in (contains), and they never count for the
-    // version (not watched).
+    // version (not watched, or counted in the small set).
     static constexpr size_t QUEUE_LIMIT = size_t{1} << 16;
     static constexpr int SORT_SHIFT = 18;  // 2^18 residues: 32 KB of the table per range
     void apply_queued() {
@@ -194,7 +216,9 @@ private:
     };
 
     std::vector<BlockChanges> arrays_;    // in block order, while streaming
-    std::unique_ptr<uint64_t[], Free> bits_;  // the recorded values, once built
+    bool direct_ = false;
+    ResidueSet small_set_;                // the recorded values once direct, while few
+    std::unique_ptr<uint64_t[], Free> bits_;  // the recorded values once many
     static constexpr size_t COARSE_WORDS = ((equation::MOD >> COARSE_SHIFT) >> 6) + 1;
     std::vector<uint64_t> coarse_ = std::vector<uint64_t>(COARSE_WORDS, 0);   // ranges with a recorded value
     std::vector<uint64_t> watched_ = std::vector<uint64_t>(COARSE_WORDS, 0);  // ranges with a watched value

@@ -3,6 +3,7 @@
 // replace-on-store behave as any hash map; only speed and memory differ:
 // 4-byte keys next to their values, linear probing, a table sized to the
 // need (at most 80 % full), since fresh memory is what large inputs pay for.
+// With an empty Value type (ResidueSet) it is a set of 4 bytes a key.
 #pragma once
 
 #include <algorithm>
@@ -67,12 +68,19 @@ public:
 
     size_t size() const { return size_; }
 
+    // Calls visit(key, value) for every stored key, in no particular order.
+    template <class Visit>
+    void for_each(Visit&& visit) const {
+        for (const Slot& s : slots_)
+            if (s.key != EMPTY) visit(s.key, s.value);
+    }
+
 private:
     static constexpr uint32_t EMPTY = UINT32_MAX;
     static constexpr size_t MIN_CAPACITY = 16;
     struct Slot {
         uint32_t key;
-        Value value;
+        [[no_unique_address]] Value value;  // takes no room when empty (a set)
     };
 
     static size_t capacity_for(size_t count) { return std::max(MIN_CAPACITY, count * 5 / 4 + 1); }
@@ -93,5 +101,8 @@ private:
     std::vector<Slot> slots_;
     size_t size_ = 0;
 };
+
+struct NoValue {};
+using ResidueSet = ResidueMap<NoValue>;
 
 }  // namespace eqsolve
