@@ -71,14 +71,14 @@ void check_reader(const std::string& input, const char* program, const std::opti
 
 bool line_reader(std::istream& in, const std::optional<judge::EquationTest>& test) {
     eqsolve::EquationTest read = eqsolve::read_equation(in);
-    int32_t next_position = 1;
-    bool positions_in_order = read.first_positions.size() == read.blocks.size();
-    for (size_t i = 0; positions_in_order && i < read.blocks.size(); ++i) {
-        positions_in_order = read.first_positions[i] == next_position;
-        next_position += static_cast<int32_t>(read.blocks[i].size());
-    }
-    fuzz::require(positions_in_order, "read_equation numbers the positions out of order");
-    return !test || (same_blocks(read.blocks, test->blocks) && read.value == test->value);
+    bool consecutive = !read.block_starts.empty() && read.block_starts.front() == 0 &&
+                       read.block_starts.back() == read.numbers.size();
+    for (size_t i = 0; consecutive && i < read.block_count(); ++i)
+        consecutive = read.block_starts[i] < read.block_starts[i + 1];
+    fuzz::require(consecutive, "read_equation's blocks are not consecutive runs of its numbers");
+    equation::Blocks blocks;
+    for (size_t i = 0; i < read.block_count(); ++i) blocks.emplace_back(read.block(i).begin(), read.block(i).end());
+    return !test || (same_blocks(blocks, test->blocks) && read.value == test->value);
 }
 
 template <class Variant>

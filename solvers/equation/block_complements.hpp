@@ -9,6 +9,7 @@
 
 #include "equation/equation.hpp"
 #include "equation/modular.hpp"
+#include "solvers/equation/quenby_reader.hpp"
 
 namespace eqsolve {
 
@@ -22,7 +23,7 @@ namespace eqsolve {
 // number count.
 class BlockComplements {
 public:
-    explicit BlockComplements(const equation::Blocks& blocks) : blocks_(blocks) {}
+    explicit BlockComplements(const EquationTest& test) : test_(test) {}
 
     // Makes block i's figures ready (blocks come in increasing order).
     void prepare(size_t block) {
@@ -30,13 +31,14 @@ public:
         chunk_begin_ = block;
         chunk_end_ = block;
         size_t numbers = 0;
-        while (chunk_end_ < blocks_.size() && (chunk_end_ == block || numbers + blocks_[chunk_end_].size() <= CHUNK))
-            numbers += blocks_[chunk_end_++].size();
+        while (chunk_end_ < test_.block_count() &&
+               (chunk_end_ == block || numbers + test_.block(chunk_end_).size() <= CHUNK))
+            numbers += test_.block(chunk_end_++).size();
         first_.assign(1, 0);
         values_.clear();
         complements_.resize(numbers);
         for (size_t i = chunk_begin_; i < chunk_end_; ++i) {
-            const equation::Block& a = blocks_[i];
+            std::span<const int64_t> a = test_.block(i);
             int64_t* c = complements_.data() + first_.back();
             int64_t prefix = 1;  // c[j] first holds the product of a[0..j-1]
             for (size_t j = 0; j < a.size(); ++j) {
@@ -69,7 +71,7 @@ private:
         return std::span<const int64_t>(all.data() + first_[k], first_[k + 1] - first_[k]);
     }
 
-    const equation::Blocks& blocks_;
+    const EquationTest& test_;
     size_t chunk_begin_ = 0, chunk_end_ = 0;  // the prepared blocks
     std::vector<size_t> first_;               // index of each prepared block's first number, and one past
     std::vector<int64_t> values_;
@@ -77,32 +79,31 @@ private:
 };
 
 // The inverse of every number of the left side (0 for 0) and of every
-// block's product of its non-zero numbers, with one exponentiation for all.
+// block's product of its non-zero numbers, with one exponentiation for the
+// numbers and one for the products.
 class NumberInverses {
 public:
-    explicit NumberInverses(const equation::Blocks& blocks) : first_(blocks.size() + 1, 0) {
-        std::vector<int64_t> values;  // the numbers, then the products
-        std::vector<int64_t> products(blocks.size(), 1);
-        for (size_t i = 0; i < blocks.size(); ++i) {
-            first_[i + 1] = first_[i] + blocks[i].size();
-            values.insert(values.end(), blocks[i].begin(), blocks[i].end());
-            for (int64_t x : blocks[i])
+    NumberInverses(std::span<const int64_t> numbers, std::span<const uint32_t> block_starts)
+        : block_starts_(block_starts), numbers_(numbers.size()), products_(block_starts.size() - 1) {
+        equation::batch_inverse(numbers, numbers_);
+        std::vector<int64_t> products(products_.size(), 1);
+        for (size_t i = 0; i < products.size(); ++i)
+            for (int64_t x : numbers.subspan(block_starts[i], block_starts[i + 1] - block_starts[i]))
                 if (x != 0) products[i] = equation::mul_mod(products[i], x);
-        }
-        values.insert(values.end(), products.begin(), products.end());
-        inverses_.resize(values.size());
-        equation::batch_inverse(values, inverses_);
+        equation::batch_inverse(products, products_);
     }
 
     std::span<const int64_t> of_block(size_t block) const {
-        return std::span<const int64_t>(inverses_.data() + first_[block], first_[block + 1] - first_[block]);
+        return std::span<const int64_t>(numbers_).subspan(block_starts_[block],
+                                                          block_starts_[block + 1] - block_starts_[block]);
     }
     // The inverse of the product of the block's non-zero numbers.
-    int64_t of_nonzero_product(size_t block) const { return inverses_[first_.back() + block]; }
+    int64_t of_nonzero_product(size_t block) const { return products_[block]; }
 
 private:
-    std::vector<size_t> first_;
-    std::vector<int64_t> inverses_;
+    std::span<const uint32_t> block_starts_;
+    std::vector<int64_t> numbers_;   // their inverses
+    std::vector<int64_t> products_;  // their inverses
 };
 
 }  // namespace eqsolve

@@ -1,122 +1,156 @@
 #include "solvers/equation/quenby_reader.hpp"
 
-#include <algorithm>
-#include <cctype>
 #include <charconv>
+#include <cstring>
 #include <istream>
+#include <optional>
 #include <string>
+
+#include "equation/equation.hpp"
 
 namespace eqsolve {
 
 namespace {
 
-// Tokens as formatted stream input sees them: a number is an optional sign
-// and digits, and reading stops right after the digits ("12abc" gives 12,
-// then "abc"); a word runs to the next white space.
 // White space as the standard streams see it in the "C" locale, which the
 // solvers never change.
 bool is_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+bool is_digit(char c) { return '0' <= c && c <= '9'; }
 
+// Tokens as formatted stream input sees them: a number is an optional sign
+// and digits, and reading stops right after the digits ("12abc" gives 12,
+// then "abc"); a word runs to the next white space. The text passes through
+// a buffer of a fixed size, read in chunks: a test of millions of numbers
+// is tens of megabytes, and holding it whole costs a fresh page for every
+// 4 KB. A token longer than the buffer makes it grow.
 class Scanner {
 public:
-    explicit Scanner(std::string text) : text_(std::move(text)) {}
+    explicit Scanner(std::istream& in) : in_(in), buffer_(CHUNK) {}
 
     bool at_end() {
         skip_space();
-        return pos_ == text_.size();
+        return pos_ == end_;
     }
 
     std::string word() {
         skip_space();
-        size_t start = pos_;
-        while (pos_ < text_.size() && !is_space(text_[pos_])) ++pos_;
-        return text_.substr(start, pos_ - start);
+        size_t length = run(0, [](char c) { return !is_space(c); });
+        std::string text(buffer_.data() + pos_, length);
+        pos_ += length;
+        return text;
     }
 
-    int64_t number(const std::string& what) {
-        if (at_end()) throw InputError("the input ends where " + what + " was expected");
-        size_t start = pos_;
-        size_t digits = pos_;
-        if (text_[digits] == '+' || text_[digits] == '-') ++digits;
-        const char* first = text_.data() + digits;
-        const char* last = text_.data() + text_.size();
+    // The next word: '+' or '=' when it is exactly that, else 0.
+    char operator_word() {
+        skip_space();
+        size_t length = run(0, [](char c) { return !is_space(c); });
+        char first = buffer_[pos_];
+        pos_ += length;
+        return length == 1 && (first == '+' || first == '=') ? first : 0;
+    }
+
+    int64_t number(const char* what) {
+        if (at_end()) throw InputError(std::string("the input ends where ") + what + " was expected");
+        size_t sign = buffer_[pos_] == '+' || buffer_[pos_] == '-' ? 1 : 0;
+        size_t digits = run(sign, is_digit);
+        if (digits == 0) throw InputError(std::string("expected ") + what + ", found \"" + word() + "\"");
+        const char* first = buffer_.data() + pos_ + sign;
         int64_t magnitude = 0;
-        auto [end, error] = std::from_chars(first, last, magnitude);
-        // from_chars takes no sign of its own.
-        if (first == last || !std::isdigit(static_cast<unsigned char>(*first)))
-            throw InputError("expected " + what + ", found \"" + word() + "\"");
-        pos_ = end - text_.data();
-        auto outside = [&] { return InputError(what + " " + text_.substr(start, pos_ - start) + " is outside 0..1000000006"); };
-        if (error != std::errc()) throw outside();  // too many digits for 64 bits
-        int64_t x = text_[start] == '-' ? -magnitude : magnitude;
-        if (x < 0 || x > equation::MAX_VALUE) throw outside();
+        bool too_large = false;
+        if (digits <= 18) {  // no 64-bit overflow
+            for (const char* p = first; p != first + digits; ++p) magnitude = magnitude * 10 + (*p - '0');
+        } else {
+            too_large = std::from_chars(first, first + digits, magnitude).ec != std::errc();
+        }
+        int64_t x = sign == 1 && buffer_[pos_] == '-' ? -magnitude : magnitude;
+        if (too_large || x < 0 || x > equation::MAX_VALUE)
+            throw InputError(std::string(what) + " " + std::string(buffer_.data() + pos_, sign + digits) +
+                             " is outside 0..1000000006");
+        pos_ += sign + digits;
         return x;
     }
 
-    // How many numbers the block that starts here holds, as a capacity hint
-    // read from the text up to the next "+" or "=": one more than its "*"
-    // characters, and never more than a well-formed block of that length
-    // can hold (a number, " * " and a number take at least 4 characters
-    // more each), so that a malformed text cannot make a large reservation.
-    size_t block_size_hint() const {
-        size_t stars = 0, end = pos_;
-        while (end < text_.size() && text_[end] != '+' && text_[end] != '=') stars += text_[end++] == '*';
-        return std::min(stars + 1, (end - pos_ + 3) / 4 + 1);
-    }
-
 private:
+    static constexpr size_t CHUNK = size_t{1} << 17;
+
     void skip_space() {
-        while (pos_ < text_.size() && is_space(text_[pos_])) ++pos_;
+        do {
+            while (pos_ < end_ && is_space(buffer_[pos_])) ++pos_;
+        } while (pos_ == end_ && fill());
     }
 
-    std::string text_;
-    size_t pos_ = 0;
+    // How many characters from pos_ + from on satisfy `in_run`, all of them
+    // buffered (with the one after them, unless the input ends there).
+    template <class InRun>
+    size_t run(size_t from, InRun in_run) {
+        size_t k = pos_ + from;
+        while (true) {
+            while (k < end_ && in_run(buffer_[k])) ++k;
+            size_t length = k - pos_ - from;
+            if (k < end_ || !fill()) return length;
+            k = pos_ + from + length;  // fill() moved the text to the front
+        }
+    }
+
+    // Reads more of the input behind what is buffered, first moving the
+    // unread text to the front (and growing the buffer when it is full of
+    // it). False at the end of the input.
+    bool fill() {
+        if (at_eof_) return false;
+        if (pos_ > 0) {
+            std::memmove(buffer_.data(), buffer_.data() + pos_, end_ - pos_);
+            end_ -= pos_;
+            pos_ = 0;
+        }
+        if (end_ == buffer_.size()) buffer_.resize(buffer_.size() * 2);
+        size_t wanted = buffer_.size() - end_;
+        in_.read(buffer_.data() + end_, static_cast<std::streamsize>(wanted));
+        size_t got = static_cast<size_t>(in_.gcount());
+        at_eof_ = got < wanted;
+        end_ += got;
+        return got > 0;
+    }
+
+    std::istream& in_;
+    std::vector<char> buffer_;
+    size_t pos_ = 0, end_ = 0;  // the unread text is buffer_[pos_, end_)
+    bool at_eof_ = false;
 };
 
-// The whole input. Where the stream can tell how much is left (a file), the
-// text is read in one piece: millions of numbers are tens of megabytes, and
-// a buffer that grows by doubling copies them again and again. Whatever
-// comes after that (a pipe, or a file that grew) is read in chunks.
-std::string read_all(std::istream& in) {
-    std::string text;
+// How many characters the stream holds from where it stands, where it can
+// tell (a file).
+std::optional<size_t> remaining_size(std::istream& in) {
     std::streambuf* buffer = in.rdbuf();
     const std::streampos failed(std::streamoff(-1));
     std::streampos here = buffer->pubseekoff(0, std::ios::cur, std::ios::in);
-    std::streampos end = here == failed ? failed : buffer->pubseekoff(0, std::ios::end, std::ios::in);
-    if (end != failed && buffer->pubseekpos(here, std::ios::in) == here && end > here) {
-        text.resize(static_cast<size_t>(end - here));
-        text.resize(static_cast<size_t>(buffer->sgetn(text.data(), static_cast<std::streamsize>(text.size()))));
-    }
-    char chunk[1 << 16];
-    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) text.append(chunk, in.gcount());
-    return text;
+    if (here == failed) return std::nullopt;
+    std::streampos end = buffer->pubseekoff(0, std::ios::end, std::ios::in);
+    if (buffer->pubseekpos(here, std::ios::in) != here || end == failed || end < here) return std::nullopt;
+    return static_cast<size_t>(end - here);
 }
 
 }  // namespace
 
 EquationTest read_equation(std::istream& in) {
-    std::string text = read_all(in);
     EquationTest test;
-    // Room for every block at once: a left side of millions of blocks
-    // would otherwise be moved again and again as the list grows.
-    size_t pluses = std::count(text.begin(), text.end(), '+');
-    test.blocks.reserve(pluses + 1);
-    test.first_positions.reserve(pluses + 1);
-    Scanner scan(std::move(text));
-    test.blocks.emplace_back().reserve(scan.block_size_hint());
-    test.first_positions.push_back(1);
-    int32_t position = 1;
-    while (true) {
-        test.blocks.back().push_back(scan.number("a number"));
-        if (scan.at_end()) throw InputError("the input ends before \"=\"");
-        std::string token = scan.word();
-        ++position;
-        if (token == "=") break;
-        if (token == "+") {
-            test.blocks.emplace_back().reserve(scan.block_size_hint());
-            test.first_positions.push_back(position);
-        }
+    // Room for every number at once where the size is known: a number and
+    // the operator after it take at least three characters ("1* 2" reads
+    // 1, "*", 2), so the reservation covers any test, and the pages of it
+    // that no number reaches are never touched.
+    if (std::optional<size_t> size = remaining_size(in)) {
+        test.numbers.reserve(*size / 3 + 1);
+        test.block_starts.reserve(*size / 3 + 2);
     }
+    Scanner scan(in);
+    test.block_starts.push_back(0);
+    while (true) {
+        test.numbers.push_back(scan.number("a number"));
+        if (scan.at_end()) throw InputError("the input ends before \"=\"");
+        char word = scan.operator_word();
+        if (word == '=') break;
+        if (word == '+') test.block_starts.push_back(static_cast<uint32_t>(test.numbers.size()));
+    }
+    test.block_starts.push_back(static_cast<uint32_t>(test.numbers.size()));
     test.value = scan.number("the claimed value");
     return test;
 }

@@ -3,21 +3,30 @@
 // anything else continues the block), and so on; then the claimed value.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <iosfwd>
+#include <span>
 #include <vector>
 
-#include "equation/equation.hpp"
 #include "solvers/common/input_refusal.hpp"
 
 namespace eqsolve {
 
+// The left side is kept flat, all numbers in one array with the index where
+// each block starts: millions of small blocks would otherwise cost an
+// allocation each.
 struct EquationTest {
-    equation::Blocks blocks;
-    // The 1-based position over the whole left side of each block's first
-    // number; number j of block i stands at first_positions[i] + j.
-    std::vector<int32_t> first_positions;
-    int64_t value = 0;                            // the claimed value V
+    std::vector<int64_t> numbers;        // the left side's numbers, in order
+    std::vector<uint32_t> block_starts;  // each block's first index in numbers, then numbers.size()
+    int64_t value = 0;                   // the claimed value V
+
+    size_t block_count() const { return block_starts.empty() ? 0 : block_starts.size() - 1; }
+    std::span<const int64_t> block(size_t i) const {
+        return std::span<const int64_t>(numbers).subspan(block_starts[i], block_starts[i + 1] - block_starts[i]);
+    }
+    // The 1-based position over the whole left side of number j of block i.
+    int64_t position(size_t i, size_t j) const { return int64_t{block_starts[i]} + static_cast<int64_t>(j) + 1; }
 };
 
 // Raised for a test line this reader cannot take: it ends early, holds

@@ -38,7 +38,7 @@ inline bool check(int64_t x, int64_t y) {
 }
 
 // copies[j] = how many of a[0..j] equal a[j] (1 for the first copy).
-inline void copy_numbers(const equation::Block& a, std::vector<int32_t>& copies,
+inline void copy_numbers(std::span<const int64_t> a, std::vector<int32_t>& copies,
                          std::vector<std::pair<int64_t, int32_t>>& sorted) {
     sorted.resize(a.size());
     for (size_t j = 0; j < a.size(); ++j) sorted[j] = {a[j], static_cast<int32_t>(j)};
@@ -53,7 +53,7 @@ inline void copy_numbers(const equation::Block& a, std::vector<int32_t>& copies,
 struct BlockProducts {
     std::vector<int64_t> pre, suf;
 
-    explicit BlockProducts(const equation::Block& a) : pre(a.size() + 1, 0), suf(a.size() + 1, 0) {
+    explicit BlockProducts(std::span<const int64_t> a) : pre(a.size() + 1, 0), suf(a.size() + 1, 0) {
         size_t n = a.size();
         pre[0] = 1;
         for (size_t j = 0; j < n; ++j) pre[j + 1] = equation::mul_mod(pre[j], a[j]);
@@ -70,7 +70,7 @@ public:
     QuenbySearch(const EquationTest& test, std::ostream& out) : test_(test), out_(out) {}
 
     void run() {
-        int64_t sum = equation::eval(test_.blocks);
+        int64_t sum = left_side_value();
         if (sum == test_.value) {
             equation::write_yes(out_, {});
             return;
@@ -78,12 +78,12 @@ public:
         deficit_ = test_.value - sum;
         if (deficit_ < 0) deficit_ += equation::MOD;
 
-        size_t blocks = test_.blocks.size();
+        size_t blocks = test_.block_count();
         {
-            BlockComplements complements(test_.blocks);
+            BlockComplements complements(test_);
             for (size_t i = 0; i < blocks; ++i) {
                 complements.prepare(i);
-                const std::vector<bool>& processed = processed_numbers(test_.blocks[i], 2);
+                const std::vector<bool>& processed = processed_numbers(test_.block(i), 2);
                 if (single_number_repair(i, complements, processed)) return;
                 bool records = i + 1 < blocks || Variant::record_last_block;
                 if (cross_block_pair_repair(i, complements, processed, records)) return;
@@ -92,7 +92,7 @@ public:
         }
         recorded_ = RecordedChanges();
 
-        NumberInverses inverses(test_.blocks);
+        NumberInverses inverses(test_.numbers, test_.block_starts);
         // z * c == deficit has at most one digit z as solution: c == deficit / z.
         for (int64_t z = 1; z <= 9; ++z) needed_by_digit_[z] = equation::mul_mod(deficit_, equation::inverse(z));
         for (size_t i = 0; i < blocks; ++i)
@@ -104,11 +104,11 @@ private:
     // Which numbers a search looks at: with the count rule only the first
     // `copies_kept` copies of each value (a later copy has the same
     // complement, so the same result); without it every number.
-    const std::vector<bool>& processed_numbers(const equation::Block& a, int32_t copies_kept) {
+    const std::vector<bool>& processed_numbers(std::span<const int64_t> a, int32_t copies_kept) {
         processed_flags(a, copies_kept, processed_, copies_, sorted_copies_);
         return processed_;
     }
-    static void processed_flags(const equation::Block& a, int32_t copies_kept, std::vector<bool>& processed,
+    static void processed_flags(std::span<const int64_t> a, int32_t copies_kept, std::vector<bool>& processed,
                                 std::vector<int32_t>& copies, std::vector<std::pair<int64_t, int32_t>>& sorted) {
         processed.assign(a.size(), true);
         if (!Variant::count_rule || a.size() <= static_cast<size_t>(copies_kept)) return;
@@ -116,7 +116,18 @@ private:
         for (size_t j = 0; j < a.size(); ++j) processed[j] = copies[j] <= copies_kept;
     }
 
-    int64_t position(size_t block, size_t j) const { return test_.first_positions[block] + static_cast<int64_t>(j); }
+    int64_t position(size_t block, size_t j) const { return test_.position(block, j); }
+
+    // The sum of the block products modulo MOD.
+    int64_t left_side_value() const {
+        int64_t sum = 0;
+        for (size_t i = 0; i < test_.block_count(); ++i) {
+            int64_t product = 1;
+            for (int64_t x : test_.block(i)) product = equation::mul_mod(product, x);
+            sum = (sum + product) % equation::MOD;
+        }
+        return sum;
+    }
 
     bool answer(std::initializer_list<equation::Change> changes) {
         equation::write_yes(out_, std::span<const equation::Change>(changes.begin(), changes.size()));
@@ -125,7 +136,7 @@ private:
 
     // One number of block i changed in one or two digits.
     bool single_number_repair(size_t i, const BlockComplements& complements, const std::vector<bool>& processed) {
-        const equation::Block& a = test_.blocks[i];
+        std::span<const int64_t> a = test_.block(i);
         int64_t target = (complements.value(i) + deficit_) % equation::MOD;
         std::span<const int64_t> complement = complements.complements(i), inverse = complements.inverses(i);
         for (size_t j = 0; j < a.size(); ++j) {
@@ -176,7 +187,7 @@ private:
     // made; else they are collected and streamed against the records.
     bool cross_block_pair_repair(size_t i, const BlockComplements& complements, const std::vector<bool>& processed,
                                  bool keep_changes) {
-        const equation::Block& a = test_.blocks[i];
+        std::span<const int64_t> a = test_.block(i);
         bool look_up = !recorded_.empty();
         cur_.clear();
         needed_.clear();
@@ -239,7 +250,7 @@ private:
     // recorded in the range of one of them, and a list once recorded is not
     // recorded again (recording only adds values).
     bool listed_pair_repair(size_t i, size_t j, int64_t complement, bool keep_changes) {
-        int64_t a = test_.blocks[i][j];
+        int64_t a = test_.block(i)[j];
         bool top = a >= equation::POW10[9];  // only its units digit can change, to at most 6
         for (int k = top ? 0 : 8; k >= 0; --k) {
             if (k != 0 && a < equation::POW10[k]) continue;
@@ -286,13 +297,14 @@ private:
     // of block i made cand.
     bool pair_answer(int32_t earlier, int64_t needed, size_t i, size_t j, int64_t cand) {
         if (earlier == RecordedChanges::LATEST_UNKNOWN) earlier = latest_recording(i, static_cast<uint32_t>(needed));
-        auto [p, v] = get(test_.blocks[earlier], needed);
+        std::span<const int64_t> block = test_.block(earlier);
+        auto [p, v] = get(typename Variant::BlockArgument(block.begin(), block.end()), needed);
         return answer({{position(earlier, p), v}, {position(i, j), cand}});
     }
 
     // The number and the value of the index-th searched change of the
     // processed numbers of a block, counted in search order.
-    static std::pair<size_t, int64_t> candidate_at(const equation::Block& a, std::span<const int64_t> complement,
+    static std::pair<size_t, int64_t> candidate_at(std::span<const int64_t> a, std::span<const int64_t> complement,
                                                    const std::vector<bool>& processed, size_t index) {
         std::array<int64_t, equation::MAX_ONE_DIGIT_CHANGES> cands;
         for (size_t j = 0; j < a.size(); ++j) {
@@ -314,7 +326,7 @@ private:
         std::array<int64_t, equation::MAX_ONE_DIGIT_CHANGES> cands;
         std::array<uint32_t, equation::MAX_ONE_DIGIT_CHANGES> changes;
         for (size_t b = i; b-- > 0;) {
-            const equation::Block& a = test_.blocks[b];
+            std::span<const int64_t> a = test_.block(b);
             BlockProducts products(a);
             processed_flags(a, 2, processed, copies, sorted);
             for (size_t j = 0; j < a.size(); ++j) {
@@ -348,7 +360,7 @@ private:
 
     // Two different numbers of block i, one digit each.
     bool in_block_pair_repair(size_t i, const NumberInverses& inverses) {
-        const equation::Block& a = test_.blocks[i];
+        std::span<const int64_t> a = test_.block(i);
         zeros_.clear();
         int64_t nonzero_product = 1;
         for (size_t j = 0; j < a.size(); ++j) {
@@ -376,7 +388,7 @@ private:
 
     // The zero becomes a digit z and one other number changes one digit.
     bool one_zero_repair(size_t i, size_t z0, int64_t nonzero_product, std::span<const int64_t> inverses) {
-        const equation::Block& a = test_.blocks[i];
+        std::span<const int64_t> a = test_.block(i);
         const std::vector<bool>& processed = processed_numbers(a, 1);
         std::array<int64_t, equation::MAX_ONE_DIGIT_CHANGES> cands;
         for (size_t j = 0; j < a.size(); ++j) {
@@ -403,7 +415,7 @@ private:
     // settled by one product, whatever the count of changes.
     static constexpr size_t SMALL_BLOCK = 8;
     bool small_block_pair_repair(size_t i, int64_t block_value, int64_t inverse_value) {
-        const equation::Block& a = test_.blocks[i];
+        std::span<const int64_t> a = test_.block(i);
         const std::vector<bool>& processed = processed_numbers(a, 2);
         int64_t ratio = equation::mul_mod(block_value + deficit_, inverse_value);
         std::array<int64_t, SMALL_BLOCK> low, high;  // the bounds of each number's changes
@@ -461,7 +473,7 @@ private:
     // earlier number that supplies it; a number's own factors enter only
     // after all its changes were looked up, so the pair is of two numbers.
     bool no_zero_repair(size_t i, int64_t block_value, int64_t inverse_value, std::span<const int64_t> inverses) {
-        const equation::Block& a = test_.blocks[i];
+        std::span<const int64_t> a = test_.block(i);
         const std::vector<bool>& processed = processed_numbers(a, 2);
         int64_t ratio = equation::mul_mod(block_value + deficit_, inverse_value);
         // The stored value is only the number's index: the new value is

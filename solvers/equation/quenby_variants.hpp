@@ -5,6 +5,7 @@
 
 #include <cassert>
 #include <cstdint>
+#include <span>
 
 #include "equation/equation.hpp"
 
@@ -20,7 +21,7 @@ struct QuenbyReference {  // quenby_ok
     static constexpr bool record_last_block = false;
     // A block of one number has no in-block pair.
     static constexpr bool pair_search_in_single_number_block = false;
-    using BlockArgument = const equation::Block&;
+    using BlockArgument = std::span<const int64_t>;
     // Every recorded value change came from a one-digit change of the block
     // it names, so the recovery always finds one.
     [[noreturn]] static void no_change_matches() {

@@ -1,11 +1,13 @@
-// The reference's reader takes a seekable stream (a test file) in one piece
-// and anything else in chunks: both ways must read the same equation, and
-// refuse the same texts with the same message.
+// The reference's reader takes its input in chunks through a buffer, from a
+// file (which also tells it how many numbers to make room for) or a pipe:
+// both must read the same equation and refuse the same texts with the same
+// message, whatever falls on a chunk's edge.
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <streambuf>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "solvers/equation/quenby_reader.hpp"
@@ -28,9 +30,9 @@ std::string read_as_text(std::istream& in) {
     try {
         eqsolve::EquationTest test = eqsolve::read_equation(in);
         std::ostringstream shown;
-        for (size_t i = 0; i < test.blocks.size(); ++i) {
-            shown << "[" << test.first_positions[i] << ":";
-            for (int64_t x : test.blocks[i]) shown << " " << x;
+        for (size_t i = 0; i < test.block_count(); ++i) {
+            shown << "[" << test.position(i, 0) << ":";
+            for (int64_t x : test.block(i)) shown << " " << x;
             shown << "]";
         }
         shown << " = " << test.value;
@@ -62,6 +64,34 @@ TEST(QuenbyReader, FileAndPipeReadTheSame) {
         std::istringstream in("1 * 2 + 3 = 5\n");
         return read_as_text(in);
     }());
+}
+
+// Texts far longer than one chunk, with what they must read as.
+TEST(QuenbyReader, TokensAcrossTheBufferEdgesReadWhole) {
+    std::vector<std::pair<std::string, std::string>> cases;
+    // A number at every offset of a chunk's edge: the padding shifts them.
+    for (int padding = 0; padding < 12; ++padding) {
+        std::string text(static_cast<size_t>(padding), ' '), expected = "[1:";
+        for (int i = 0; i < 30000; ++i) {
+            text += "123456789 * ";
+            expected += " 123456789";
+        }
+        cases.push_back({text + "5 = 7\n", expected + " 5] = 7"});
+    }
+    const std::string zeros(300000, '0'), letters(300000, 'x');
+    cases.push_back({zeros + "5 = " + zeros + "\n", "[1: 5] = 0"});                       // a number longer than a chunk
+    cases.push_back({"1 " + letters + " 2 + 3 = 4", "[1: 1 2][3: 3] = 4"});               // a word longer than a chunk
+    cases.push_back({"1 + " + letters + " = 4", "refused: expected a number, found \"" + letters + "\""});
+    cases.push_back({"1 + -" + zeros + "1 = 4", "refused: a number -" + zeros + "1 is outside 0..1000000006"});
+    cases.push_back({"12345678901234567890123 = 1", "refused: a number 12345678901234567890123 is outside 0..1000000006"});
+    cases.push_back({"1000000006 = -0", "[1: 1000000006] = 0"});
+    for (const auto& [text, expected] : cases) {
+        std::istringstream file(text);
+        PipeBuffer pipe_buffer(text);
+        std::istream pipe(&pipe_buffer);
+        EXPECT_EQ(expected, read_as_text(file)) << text.substr(0, 60);
+        EXPECT_EQ(expected, read_as_text(pipe)) << text.substr(0, 60);
+    }
 }
 
 TEST(QuenbyReader, ReadsFromWhereTheStreamStands) {
