@@ -181,6 +181,21 @@ private:
         return complement == 0 ? std::min(count, 1) : count;
     }
 
+    // At least as many one-digit changes as the processed numbers of a block
+    // have: 9 per digit (a ten-digit number can change only its units
+    // digit). A large block's lists of changes are reserved at this size
+    // rather than grown by copying tens of megabytes again and again.
+    static constexpr size_t LARGE_BLOCK = 1024;
+    static size_t most_changes(std::span<const int64_t> a, const std::vector<bool>& processed) {
+        size_t most = 0;
+        for (size_t j = 0; j < a.size(); ++j) {
+            if (!processed[j]) continue;
+            int64_t digits = equation::get_number_len(a[j]);
+            most += digits == 10 ? 9 : static_cast<size_t>(9 * digits);
+        }
+        return most;
+    }
+
     // One digit in block i and one in an earlier block. The value changes of
     // block i's one-digit changes are kept in cur_ for recording. Where the
     // recorded changes are in one table each change is looked up as it is
@@ -193,6 +208,11 @@ private:
         needed_.clear();
         if (!look_up && !keep_changes) return false;  // nothing to record and nothing to find
         bool direct = look_up && recorded_.direct();
+        if (a.size() >= LARGE_BLOCK) {
+            size_t most = most_changes(a, processed);
+            if (keep_changes) cur_.reserve(most);
+            if (look_up && !direct) needed_.reserve(most);
+        }
         std::span<const int64_t> complement = complements.complements(i);
         std::array<int64_t, equation::MAX_ONE_DIGIT_CHANGES> cands;
         std::array<uint32_t, equation::MAX_ONE_DIGIT_CHANGES> changes, still_needed;
