@@ -176,8 +176,10 @@ private:
     // marking a value that is already there writes nothing new, so
     // millions of blocks that record the same few changes cost a bit test
     // each instead of a table update. The small set's values go in as one
-    // batch (they are counted for the version already).
-    static constexpr size_t SMALL_SET_LIMIT = size_t{1} << 20;
+    // batch (they are counted for the version already). The set gives way
+    // once it outgrows the cache (131,072 values, half a megabyte): from
+    // then on its lookups miss as often as the bits' and cost more.
+    static constexpr size_t SMALL_SET_LIMIT = size_t{1} << 17;
     void build_bits() {
         constexpr size_t words = (equation::MOD + 63) / 64;  // every residue
         bits_.reset(static_cast<uint64_t*>(std::calloc(words, sizeof(uint64_t))));

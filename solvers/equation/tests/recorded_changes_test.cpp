@@ -76,7 +76,7 @@ TEST_F(RecordedChangesTest, DirectLookupsAgreeWithTheModelInTheSmallSetAndInTheB
     EXPECT_EQ(hit->index, latest_.count(7) ? 0u : 1u);
     EXPECT_EQ(hit->block, RecordedChanges::LATEST_UNKNOWN);
     expect_contains_agrees();
-    // Past a million distinct values the set turns into bits.
+    // Past a hundred thousand or so distinct values the set turns into bits.
     for (int b = 0; b < 12; ++b) record(random_values(100000));
     expect_contains_agrees();
     record(random_values(50));  // queued in the bits until a lookup needs them
