@@ -6,16 +6,6 @@
 
 namespace equation {
 
-int64_t eval(const Blocks& blocks) {
-    int64_t result = 0;
-    for (const Block& block : blocks) {
-        int64_t prod = 1;
-        for (int64_t v : block) prod = prod * v % MOD;
-        result = (result + prod) % MOD;
-    }
-    return result;
-}
-
 namespace {
 
 // Formats one number and its separator in a single write: millions of

@@ -41,7 +41,17 @@ using Blocks = std::vector<Block>;
 
 // Sum of block products modulo MOD; an empty block counts 1. Truncating
 // remainders throughout, so negative numbers can give a negative result.
-int64_t eval(const Blocks& blocks);
+// Takes any range of blocks of numbers (Blocks, or a view of flat storage).
+template <class BlockRange>
+int64_t eval(const BlockRange& blocks) {
+    int64_t result = 0;
+    for (const auto& block : blocks) {
+        int64_t prod = 1;
+        for (int64_t v : block) prod = prod * v % MOD;
+        result = (result + prod) % MOD;
+    }
+    return result;
+}
 
 // Writes "a * b + c = V\n": one space between tokens, nothing else.
 void print_test(const Blocks& blocks, int64_t value, std::ostream& out);

@@ -83,25 +83,24 @@ private:
 // numbers and one for the products.
 class NumberInverses {
 public:
-    NumberInverses(std::span<const int64_t> numbers, std::span<const uint32_t> block_starts)
-        : block_starts_(block_starts), numbers_(numbers.size()), products_(block_starts.size() - 1) {
-        equation::batch_inverse(numbers, numbers_);
+    explicit NumberInverses(const EquationTest& test)
+        : test_(test), numbers_(test.numbers.size()), products_(test.block_count()) {
+        equation::batch_inverse(test.numbers, numbers_);
         std::vector<int64_t> products(products_.size(), 1);
         for (size_t i = 0; i < products.size(); ++i)
-            for (int64_t x : numbers.subspan(block_starts[i], block_starts[i + 1] - block_starts[i]))
+            for (int64_t x : test.block(i))
                 if (x != 0) products[i] = equation::mul_mod(products[i], x);
         equation::batch_inverse(products, products_);
     }
 
     std::span<const int64_t> of_block(size_t block) const {
-        return std::span<const int64_t>(numbers_).subspan(block_starts_[block],
-                                                          block_starts_[block + 1] - block_starts_[block]);
+        return std::span<const int64_t>(numbers_).subspan(test_.block_starts[block], test_.block(block).size());
     }
     // The inverse of the product of the block's non-zero numbers.
     int64_t of_nonzero_product(size_t block) const { return products_[block]; }
 
 private:
-    std::span<const uint32_t> block_starts_;
+    const EquationTest& test_;
     std::vector<int64_t> numbers_;   // their inverses
     std::vector<int64_t> products_;  // their inverses
 };

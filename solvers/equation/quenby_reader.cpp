@@ -33,8 +33,7 @@ public:
     }
 
     std::string word() {
-        skip_space();
-        size_t length = run(0, [](char c) { return !is_space(c); });
+        size_t length = word_length();
         std::string text(buffer_.data() + pos_, length);
         pos_ += length;
         return text;
@@ -42,8 +41,7 @@ public:
 
     // The next word: '+' or '=' when it is exactly that, else 0.
     char operator_word() {
-        skip_space();
-        size_t length = run(0, [](char c) { return !is_space(c); });
+        size_t length = word_length();
         char first = buffer_[pos_];
         pos_ += length;
         return length == 1 && (first == '+' || first == '=') ? first : 0;
@@ -72,6 +70,13 @@ public:
 
 private:
     static constexpr size_t CHUNK = size_t{1} << 17;
+
+    // Skips white space; then how many characters the word at pos_ has, all
+    // of them buffered.
+    size_t word_length() {
+        skip_space();
+        return run(0, [](char c) { return !is_space(c); });
+    }
 
     void skip_space() {
         do {

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <iosfwd>
+#include <ranges>
 #include <span>
 #include <vector>
 
@@ -24,6 +25,10 @@ struct EquationTest {
     size_t block_count() const { return block_starts.empty() ? 0 : block_starts.size() - 1; }
     std::span<const int64_t> block(size_t i) const {
         return std::span<const int64_t>(numbers).subspan(block_starts[i], block_starts[i + 1] - block_starts[i]);
+    }
+    // Every block in order, as a range of spans.
+    auto blocks() const {
+        return std::views::iota(size_t{0}, block_count()) | std::views::transform([this](size_t i) { return block(i); });
     }
     // The 1-based position over the whole left side of number j of block i.
     int64_t position(size_t i, size_t j) const { return int64_t{block_starts[i]} + static_cast<int64_t>(j) + 1; }

@@ -70,7 +70,7 @@ public:
     QuenbySearch(const EquationTest& test, std::ostream& out) : test_(test), out_(out) {}
 
     void run() {
-        int64_t sum = left_side_value();
+        int64_t sum = equation::eval(test_.blocks());
         if (sum == test_.value) {
             equation::write_yes(out_, {});
             return;
@@ -92,7 +92,7 @@ public:
         }
         recorded_ = RecordedChanges();
 
-        NumberInverses inverses(test_.numbers, test_.block_starts);
+        NumberInverses inverses(test_);
         // z * c == deficit has at most one digit z as solution: c == deficit / z.
         for (int64_t z = 1; z <= 9; ++z) needed_by_digit_[z] = equation::mul_mod(deficit_, equation::inverse(z));
         for (size_t i = 0; i < blocks; ++i)
@@ -117,17 +117,6 @@ private:
     }
 
     int64_t position(size_t block, size_t j) const { return test_.position(block, j); }
-
-    // The sum of the block products modulo MOD.
-    int64_t left_side_value() const {
-        int64_t sum = 0;
-        for (size_t i = 0; i < test_.block_count(); ++i) {
-            int64_t product = 1;
-            for (int64_t x : test_.block(i)) product = equation::mul_mod(product, x);
-            sum = (sum + product) % equation::MOD;
-        }
-        return sum;
-    }
 
     bool answer(std::initializer_list<equation::Change> changes) {
         equation::write_yes(out_, std::span<const equation::Change>(changes.begin(), changes.size()));
