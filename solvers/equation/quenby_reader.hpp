@@ -6,7 +6,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <iosfwd>
-#include <ranges>
 #include <span>
 #include <vector>
 
@@ -26,10 +25,23 @@ struct EquationTest {
     std::span<const int64_t> block(size_t i) const {
         return std::span<const int64_t>(numbers).subspan(block_starts[i], block_starts[i + 1] - block_starts[i]);
     }
-    // Every block in order, as a range of spans.
-    auto blocks() const {
-        return std::views::iota(size_t{0}, block_count()) | std::views::transform([this](size_t i) { return block(i); });
-    }
+    // Every block in order, as a range of spans (what equation::eval takes).
+    struct BlockIterator {
+        const EquationTest* test;
+        size_t i;
+        std::span<const int64_t> operator*() const { return test->block(i); }
+        BlockIterator& operator++() {
+            ++i;
+            return *this;
+        }
+        bool operator==(const BlockIterator&) const = default;
+    };
+    struct BlockRange {
+        BlockIterator first, last;
+        BlockIterator begin() const { return first; }
+        BlockIterator end() const { return last; }
+    };
+    BlockRange blocks() const { return {{this, 0}, {this, block_count()}}; }
     // The 1-based position over the whole left side of number j of block i.
     int64_t position(size_t i, size_t j) const { return int64_t{block_starts[i]} + static_cast<int64_t>(j) + 1; }
 };
